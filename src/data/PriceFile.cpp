@@ -1,0 +1,102 @@
+#include "data/PriceFile.h"
+
+#include "text/Error.h"
+
+namespace {
+
+const QString Materials = "Materials";
+const QString MyItem = "MyItem";
+constexpr int HoldingColumns = 40;
+
+} // namespace
+
+PriceFile::PriceFile(QString path, OpenMode mode, int server)
+    : Database(std::move(path), mode)
+    , m_priceColumn("Currency" + QString::number(server))
+    , m_holdingColumn("My" + QString::number(server))
+{
+}
+
+Number PriceFile::price(const QString& name) const
+{
+    try {
+        return valueByName(Materials, name, m_priceColumn).value_or(Value()).number();
+    } catch (const Error& error) {
+        if (error.is(Error::ItemNotFound) || error.is(Error::TableNotFound))
+            return {};
+        throw;
+    }
+}
+
+std::optional<Number> PriceFile::findPrice(const QString& name) const
+{
+    requirePriceColumn();
+    const auto value = valueByName(Materials, name, m_priceColumn);
+    return value ? std::optional(value->number()) : std::nullopt;
+}
+
+void PriceFile::requirePriceColumn() const
+{
+    query("SELECT [" + m_priceColumn + "] FROM Materials LIMIT 0");
+}
+
+void PriceFile::ensurePriceRow(const QString& name)
+{
+    ensureRow(Materials, name);
+}
+
+void PriceFile::savePrice(const QString& name, double price)
+{
+    UpsertByName(Materials, name, m_priceColumn, RequireFinite(price));
+}
+
+bool PriceFile::hasHoldingsTable() const
+{
+    return hasTable(MyItem);
+}
+
+void PriceFile::CreateHoldingsTable()
+{
+    if (hasHoldingsTable())
+        return;
+    QString columns = "ID INTEGER, Name TEXT COLLATE NOCASE";
+    for (int server = 1; server <= HoldingColumns; ++server)
+        columns += QString(", My%1 INTEGER").arg(server);
+    execute("CREATE TABLE MyItem (" + columns + ")");
+}
+
+Number PriceFile::holding(const QString& name) const
+{
+    try {
+        return findHolding(name).value_or(Number());
+    } catch (const Error& error) {
+        if (error.is(Error::ItemNotFound))
+            return {};
+        throw;
+    }
+}
+
+std::optional<Number> PriceFile::findHolding(const QString& name) const
+{
+    const auto value = valueByName(MyItem, name, m_holdingColumn);
+    return value ? std::optional(value->number()) : std::nullopt;
+}
+
+std::vector<Holding> PriceFile::holdings() const
+{
+    const QString sql =
+        "SELECT Name, [%1] AS Held FROM MyItem WHERE [%1] > 0 ORDER BY Name COLLATE NOCASE, rowid";
+    return query(sql.arg(m_holdingColumn)).map([](const Record& row) {
+        return Holding{row.text("Name"), row.number("Held")};
+    });
+}
+
+void PriceFile::ensureHoldingRow(const QString& name)
+{
+    ensureRow(MyItem, name);
+}
+
+void PriceFile::saveHolding(const QString& name, double count)
+{
+    UpsertByName(MyItem, name, m_holdingColumn, ToInt32(count));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/GameFile.h"
+
+/// A row of `Recipes`: one material of one success-rate variant.
+struct RecipeLine {
+    Number id;
+    int codeNo = 0;
+    Number success;
+    QString name;
+    Number orders;
+    Number amount;
+
+    bool isScroll() const { return orders.value() == 1; }
+    /// The name under which the line is priced and held: the scroll's carries its success rate.
+    QString storedName() const;
+};
+
+/// The lines of every variant of a recipe, in stored order.
+std::vector<RecipeLine> recipeLines(const GameFile& game, int recipe);
+/// The lines of one variant, in stored order.
+std::vector<RecipeLine> recipeLines(const GameFile& game, int recipe, int success);

@@ -1,0 +1,81 @@
+#include "data/Recordset.h"
+
+#include "text/Error.h"
+
+Value::Value(int number)
+    : m_content(qint64{number})
+{
+}
+
+Value::Value(qint64 number)
+    : m_content(number)
+{
+}
+
+Value::Value(double number)
+    : m_content(number)
+{
+}
+
+Value::Value(Number number)
+    : m_content(number.isNull() ? Content() : Content(number.value()))
+{
+}
+
+Value::Value(QString text)
+    : m_content(std::move(text))
+{
+}
+
+Value::Value(const char* text)
+    : m_content(QString(text))
+{
+}
+
+QString Value::text() const
+{
+    if (const auto* text = std::get_if<QString>(&m_content))
+        return *text;
+    if (const auto* whole = std::get_if<qint64>(&m_content))
+        return QString::number(*whole);
+    return number().text();
+}
+
+Number Value::number() const
+{
+    if (const auto* whole = std::get_if<qint64>(&m_content))
+        return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&m_content))
+        return *real;
+    const auto* text = std::get_if<QString>(&m_content);
+    return text && !text->isEmpty() ? Number(LeadingNumber(*text)) : Number();
+}
+
+Record::Record(std::shared_ptr<const QByteArrayList> columns, std::vector<Value> values)
+    : m_columns(std::move(columns))
+    , m_values(std::move(values))
+{
+}
+
+const Value& Record::operator[](std::string_view column) const
+{
+    const QByteArrayView wanted(column.data(), std::ssize(column));
+    for (qsizetype i = 0; i < m_columns->size(); ++i) {
+        const QByteArray& name = m_columns->at(i);
+        if (name.size() == wanted.size() && name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return m_values[i];
+    }
+    throw Error(Error::ItemNotFound, QString("%1 열이 없습니다.").arg(QString::fromUtf8(wanted)));
+}
+
+Recordset::Recordset(std::vector<Record> rows)
+    : m_rows(std::move(rows))
+{
+}
+
+const Record& Recordset::first() const
+{
+    if (isEmpty())
+        throw Error(Error::NoCurrentRecord, "현재 레코드가 없습니다.");
+    return m_rows.front();
+}
