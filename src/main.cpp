@@ -1,0 +1,21 @@
+#include "ui/common/Pictures.h"
+#include "ui/common/Window.h"
+#include "ui/controls/Look.h"
+#include "ui/main/StartUp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Kovrinware");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon());
+    applyLook();
+
+    const Window* hub = Main(QApplication::applicationDirPath());
+    if (!hub)
+        return EXIT_FAILURE;
+    QObject::connect(hub, &QObject::destroyed, &application, [] { QApplication::exit(); });
+    return QApplication::exec();
+}

@@ -1,0 +1,168 @@
+#include "ui/controls/Controls.h"
+
+#include <QLayout>
+#include <QMouseEvent>
+
+void place(QWidget* control, Place where)
+{
+    control->move(px(where.left), px(where.top));
+    if (auto* label = qobject_cast<Label*>(control)) {
+        label->resize(px(where.width), px(where.height));
+        label->sizeToText(where.width == 0, where.height == 0);
+    } else if (where.width > 0 && where.height > 0) {
+        control->resize(px(where.width), px(where.height));
+    } else if (where.left != 0 || where.top != 0 || where.width > 0 || where.height > 0) {
+        const QSize needed = control->sizeHint();
+        control->resize(where.width > 0 ? px(where.width) : needed.width(),
+                        where.height > 0 ? px(where.height) : needed.height());
+    }
+}
+
+QString indexed(const QString& name, int index)
+{
+    return name + "(" + QString::number(index) + ")";
+}
+
+Label::Label(QWidget* parent)
+    : Label({}, parent)
+{
+}
+
+Label::Label(const QString& text, QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    QLabel::setText(text);
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void Label::setBold(double points)
+{
+    setFont(programFont(points, true));
+}
+
+void Label::wrap()
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fit();
+}
+
+void Label::sizeToText(bool width, bool height)
+{
+    m_fitsWidth = width;
+    m_fitsHeight = height;
+    fit();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        emit clicked();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fit();
+}
+
+void Label::fit()
+{
+    // Qt marks every widget that a layout has taken.
+    if (testAttribute(Qt::WA_LaidOut) || !(m_fitsWidth || m_fitsHeight))
+        return;
+    const int wide = m_fitsWidth ? sizeHint().width() : width();
+    resize(wide, !m_fitsHeight ? height() : wordWrap() ? heightForWidth(wide) : sizeHint().height());
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent)
+    : Label(text, parent)
+{
+    QFont underlined = programFont();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setTextColour(this, Colour::Link);
+    setCursor(Qt::PointingHandCursor);
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+Panel::Panel(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(StyledPanel);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+OptionButton::OptionButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit selected();
+    });
+}
+
+void OptionButton::nextCheckState()
+{
+    if (isChecked())
+        emit clickedAgain();
+    else
+        setChecked(true);
+}
+
+ProgressBar::ProgressBar(QWidget* parent)
+    : QProgressBar(parent)
+{
+    setTextVisible(false);
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    hide();
+}
+
+Progress::Progress(QProgressBar* bar, size_t steps)
+    : m_bar(bar)
+{
+    m_bar->setRange(0, std::max(1, static_cast<int>(steps)));
+    m_bar->reset();
+    m_bar->show();
+    m_sincePaint.start();
+}
+
+Progress::~Progress()
+{
+    m_bar->hide();
+    m_bar->setValue(m_done);
+}
+
+void Progress::step()
+{
+    constexpr int MillisecondsBetweenPaints = 100;
+    ++m_done;
+    if (m_sincePaint.hasExpired(MillisecondsBetweenPaints)) {
+        m_bar->setValue(m_done);
+        m_sincePaint.restart();
+    }
+}
+
+int ComboFind(QComboBox* list, const QString& text, ComboMatch mode)
+{
+    const int index =
+        list->findText(text, mode == ComboMatch::Equal ? Qt::MatchFixedString : Qt::MatchStartsWith);
+    if (mode == ComboMatch::SelectPrefix && index >= 0)
+        list->setCurrentIndex(index);
+    return index;
+}

@@ -1,0 +1,89 @@
+#include "ui/main/MainMenu.h"
+
+#include "ui/base/frmAbout.h"
+#include "ui/base/frmCastles.h"
+#include "ui/base/frmOptions.h"
+#include "ui/base/frmServers.h"
+#include "ui/common/Handlers.h"
+
+#include <QKeyEvent>
+
+MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
+    : QMenuBar(window)
+{
+    setNativeMenuBar(false);
+    // clang-format off
+    addEntries("mnuKovrin", "코브린", {
+        {"mnuExit", "종료(&X)", "", std::move(exit)},
+    });
+    addEntries("mnuStandardInfo", "기본정보입력", {
+        {"mnuServer", "서버선택", "", showWindow<frmServers>},
+        {"mnuCastles", "성(영지)별 세율", "", showWindow<frmCastles>},
+        {"mnuSep"},
+        {"mnuMaterial", "재료 시세 입력", "Ctrl+F1"},
+        {"mnuCurrency", "완제 시세 입력", "Ctrl+F2"},
+        {"mnuSep2"},
+        {"mnuMyItem", "재료 보유량 입력", "Ctrl+F3"},
+        {"mnuSep1"},
+        {"mnuOptions", "옵션", "", showWindow<frmOptions>},
+    });
+    addEntries("mnuSource", "원가계산", {
+        {"mnuSoulshot", "정령탄 원가 계산기", "F1"},
+        {"mnuSoulshot2", "정령탄 원가 계산기2", "F2"},
+        {"mnuSep3"},
+        {"mnuSets", "세트아이템 제작 원가", "F3"},
+        {"mnuSep6"},
+        {"mnuDress", "예복 만들기", ""},
+        {"mnuDress2", "헤어 악세사리", ""},
+        {"mnuSep7"},
+        {"mnuProperty", "자산관리", "F5"},
+        {"mnuDualSword", "이도류 제작 원가", "F6"},
+        {"mnuPrimeCost", "원가 결정가", "F7"},
+    });
+    addEntries("mnuEtc", "정보", {
+        {"mnuSoulCrystalsInfo", "집혼석 옵션 정보", ""},
+        {"mnuSoulCrystalList", "집혼석 옵션 무기", ""},
+        {"mnuSep4"},
+        {"mnuTrader", "NPC 취급 물품 및 비용", "Ctrl+A"},
+        {"mnuClass", "종족별 직업 && 스킬", "Ctrl+Z"},
+        {"mnuCoins", "동전도감", "Ctrl+W"},
+        {"mnuReagents", "시약제조", "Ctrl+S"},
+        {"mnuQuests", "퀘스트", "Ctrl+X"},
+        {"mnuAgit", "아지트", "Ctrl+E"},
+        {"mnuSep5"},
+        {"mnuMonsters", "몬스터", "Ctrl+Q"},
+    });
+    addEntries("mnuHelp", "도움말", {
+        {"mnuAbout", "코브린 정보", "", showWindow<frmAbout>},
+    });
+    // clang-format on
+}
+
+void MainMenu::keepShortcutsFrom(QWidget* box)
+{
+    box->installEventFilter(this);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && m_shortcuts.contains(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        event->ignore();
+        return true;
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
+
+void MainMenu::addEntries(const char* name, const char* caption, const std::vector<Entry>& entries)
+{
+    QMenu* menu = addMenu(caption);
+    menu->setObjectName(name);
+    for (const Entry& entry : entries) {
+        QAction* action = entry.caption ? menu->addAction(entry.caption) : menu->addSeparator();
+        action->setObjectName(entry.name);
+        action->setEnabled(entry.action != nullptr);
+        action->setShortcut(QKeySequence(entry.shortcut));
+        m_shortcuts += action->shortcuts();
+        on(action, &QAction::triggered, entry.action);
+    }
+}

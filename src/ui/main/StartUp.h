@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class Window;
+
+/// Starts the program on the files in `programFolder` and returns its main window, shown.
+/// Returns null when a missing price database has ended the program first.
+Window* Main(const QString& programFolder);

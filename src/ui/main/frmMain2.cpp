@@ -1,0 +1,100 @@
+#include "ui/main/frmMain2.h"
+
+#include "app/Settings.h"
+#include "app/State.h"
+#include "ui/common/Handlers.h"
+#include "ui/main/MainMenu.h"
+#include "ui/main/SearchPanel.h"
+
+#include <QGuiApplication>
+#include <QStatusBar>
+#include <QTabWidget>
+
+frmMain2::frmMain2()
+    : Window("frmMain2", titleWithServer(), Sizable, 12855, 7575)
+{
+    setMinimumHeight(px(4000));
+    m_menu = new MainMenu(this, [this] { mnuExit_Click(); });
+    m_client = new QWidget(this);
+    setBackColour(add<QWidget>(m_client, "Line1", {0, 0, 20380, 15}), Colour::White);
+    m_search = new SearchPanel(m_client);
+
+    tabMain = add<QTabWidget>(m_client, "tabMain", {3570, 2550, 8355, 4215});
+    const auto addPage = [this](QWidget* page, const char* caption) {
+        page->setObjectName(indexed("picTab", tabMain->addTab(page, caption)));
+    };
+    addPage(new QWidget, "원가계산");
+    addPage(new QWidget, "레시피북");
+    addPage(new QWidget, "관련몬스터");
+    addPage(new QWidget, "집혼비용");
+    addPage(new QWidget, "취급NPC");
+    addPage(new QWidget, "동급무기");
+
+    staBar = add<QStatusBar>(m_client, "staBar");
+    AlwaysOnTop = add<QCheckBox>(m_client, "AlwaysOnTop", "Always On Top", {90, 6720});
+    AlwaysOnTop->hide();
+
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        m_menu->keepShortcutsFrom(box);
+}
+
+void frmMain2::Form_Load()
+{
+    AlwaysOnTop->setChecked(Setting::AlwaysOnTop.get() == 1);
+    restorePlacement();
+    m_search->restoreFilters();
+}
+
+void frmMain2::Form_Unload()
+{
+    guarded([this] {
+        Setting::AlwaysOnTop.save(AlwaysOnTop->isChecked() ? 1 : 0);
+        m_search->saveFilters();
+        savePlacement();
+    });
+    endProgram();
+}
+
+void frmMain2::mnuExit_Click()
+{
+    guarded([this] { m_search->saveFilters(); });
+    endProgram();
+}
+
+void frmMain2::restorePlacement()
+{
+    if (Setting::MainWindowState.get() == 1) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    resize(px(Setting::MainFormWidth.get()), px(Setting::MainFormHeight.get()));
+    // The screen that it was closed on may be gone.
+    const QPoint corner(px(Setting::MainFormLeft.get()), px(Setting::MainFormTop.get()));
+    move(QGuiApplication::screenAt(corner + QPoint(width() / 2, 10)) ? corner : QPoint());
+}
+
+void frmMain2::savePlacement() const
+{
+    if (isMinimized())
+        return;
+    Setting::MainWindowState.save(isMaximized() ? 1 : 0);
+    if (isMaximized())
+        return;
+    Setting::MainFormLeft.save(toTwips(x()));
+    Setting::MainFormTop.save(toTwips(y()));
+    Setting::MainFormWidth.save(toTwips(width()));
+    Setting::MainFormHeight.save(toTwips(height()));
+}
+
+/// The tabs keep to the bottom edge; the result list, the card and the crystal table take the rest.
+void frmMain2::resizeEvent(QResizeEvent*)
+{
+    const int menuHeight = m_menu->sizeHint().height();
+    m_menu->setGeometry(0, 0, width(), menuHeight);
+    m_client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+
+    const int bottom = m_client->height();
+    staBar->setGeometry(0, bottom - px(270), width(), px(270));
+    m_search->resize(px(3495), bottom - px(300));
+    tabMain->move(tabMain->x(), bottom - tabMain->height() - px(330));
+}
