@@ -1,0 +1,30 @@
+#include "ui/controls/Look.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+/// The font libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("KOVRIN_DB_PASSWORD");
+    testing::InitGoogleMock(&argc, argv);
+
+    // The offscreen platform remarks on every window call that it has no use for.
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support") && !text.startsWith("QStandardPaths"))
+                print(type, context, text);
+        });
+
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyLook();
+    return RUN_ALL_TESTS();
+}
