@@ -37,6 +37,20 @@ Driver ProgramTest::open(const QString& menuEntry, const QString& windowName)
     return opened;
 }
 
+void ProgramTest::selectItem(const QString& name)
+{
+    if (!main.isOpen())
+        start();
+    main.type("txtSeek(0)", name);
+    main.click("cmdSearch(0)");
+    const Tree* results = main.tree("tvResult");
+    for (const QString& key : results->childKeys()) {
+        if (results->text(key) == name)
+            return main.clickNode("tvResult", key);
+    }
+    ADD_FAILURE() << "The search did not find " << name;
+}
+
 Driver ProgramTest::window(const QString& name)
 {
     const auto windows = openWindows();

@@ -19,6 +19,8 @@ protected:
     Driver startAsIs();
     /// Chooses a menu entry, starting the program if need be, and returns the window of that name.
     Driver open(const QString& menuEntry, const QString& windowName);
+    /// Searches for an item by its name and clicks it, starting the program if need be.
+    void selectItem(const QString& name);
     /// The open window of that name; `isOpen()` is false when there is none.
     static Driver window(const QString& name);
 

@@ -113,14 +113,11 @@ OptionButton::OptionButton(const QString& text, QWidget* parent)
         if (on)
             emit selected();
     });
-}
-
-void OptionButton::nextCheckState()
-{
-    if (isChecked())
-        emit clickedAgain();
-    else
-        setChecked(true);
+    connect(this, &QRadioButton::pressed, this, [this] { m_wasSelected = isChecked(); });
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (m_wasSelected)
+            emit clickedAgain();
+    });
 }
 
 ProgressBar::ProgressBar(QWidget* parent)

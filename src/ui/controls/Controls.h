@@ -107,8 +107,8 @@ signals:
     /// The user has clicked it while it was the selected one already.
     void clickedAgain();
 
-protected:
-    void nextCheckState() override;
+private:
+    bool m_wasSelected = false;
 };
 
 /// Hidden except while a `Progress` runs on it.

@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 
+namespace hub {
+
 MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
     : QMenuBar(window)
 {
@@ -87,3 +89,5 @@ void MainMenu::addEntries(const char* name, const char* caption, const std::vect
         on(action, &QAction::triggered, entry.action);
     }
 }
+
+} // namespace hub

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace hub {
+
 /// The way into every other window.
 class MainMenu : public QMenuBar {
 public:
@@ -28,3 +30,5 @@ private:
 
     QList<QKeySequence> m_shortcuts;
 };
+
+} // namespace hub

@@ -5,6 +5,7 @@
 #include "ui/common/Handlers.h"
 #include "ui/controls/Tree.h"
 
+namespace hub {
 namespace {
 
 struct TypeChoice {
@@ -175,3 +176,5 @@ void SearchPanel::list(const ItemFilter& filter, const QString& titleWhenEmpty)
             tvResult->setNodes(nodes);
     });
 }
+
+} // namespace hub

@@ -5,6 +5,8 @@
 
 class Tree;
 
+namespace hub {
+
 /// The main window's left column: the search with its filters, the categories and the list of results.
 class SearchPanel : public QWidget {
     Q_OBJECT
@@ -38,3 +40,5 @@ private:
     QComboBox* cboType = nullptr;
     Tree* tvResult = nullptr;
 };
+
+} // namespace hub

@@ -3,32 +3,23 @@
 #include "app/Settings.h"
 #include "app/State.h"
 #include "ui/common/Handlers.h"
+#include "ui/main/ItemSheet.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/SearchPanel.h"
 
 #include <QGuiApplication>
 #include <QStatusBar>
-#include <QTabWidget>
 
 frmMain2::frmMain2()
     : Window("frmMain2", titleWithServer(), Sizable, 12855, 7575)
 {
     setMinimumHeight(px(4000));
-    m_menu = new MainMenu(this, [this] { mnuExit_Click(); });
+    m_menu = new hub::MainMenu(this, [this] { mnuExit_Click(); });
     m_client = new QWidget(this);
     setBackColour(add<QWidget>(m_client, "Line1", {0, 0, 20380, 15}), Colour::White);
-    m_search = new SearchPanel(m_client);
-
-    tabMain = add<QTabWidget>(m_client, "tabMain", {3570, 2550, 8355, 4215});
-    const auto addPage = [this](QWidget* page, const char* caption) {
-        page->setObjectName(indexed("picTab", tabMain->addTab(page, caption)));
-    };
-    addPage(new QWidget, "원가계산");
-    addPage(new QWidget, "레시피북");
-    addPage(new QWidget, "관련몬스터");
-    addPage(new QWidget, "집혼비용");
-    addPage(new QWidget, "취급NPC");
-    addPage(new QWidget, "동급무기");
+    m_search = new hub::SearchPanel(m_client);
+    m_sheet = new hub::ItemSheet(m_client);
+    on(m_search, &hub::SearchPanel::itemClicked, [this](int codeNo) { m_sheet->select(codeNo); });
 
     staBar = add<QStatusBar>(m_client, "staBar");
     AlwaysOnTop = add<QCheckBox>(m_client, "AlwaysOnTop", "Always On Top", {90, 6720});
@@ -86,7 +77,6 @@ void frmMain2::savePlacement() const
     Setting::MainFormHeight.save(toTwips(height()));
 }
 
-/// The tabs keep to the bottom edge; the result list, the card and the crystal table take the rest.
 void frmMain2::resizeEvent(QResizeEvent*)
 {
     const int menuHeight = m_menu->sizeHint().height();
@@ -96,5 +86,5 @@ void frmMain2::resizeEvent(QResizeEvent*)
     const int bottom = m_client->height();
     staBar->setGeometry(0, bottom - px(270), width(), px(270));
     m_search->resize(px(3495), bottom - px(300));
-    tabMain->move(tabMain->x(), bottom - tabMain->height() - px(330));
+    m_sheet->setGeometry(px(3570), 0, std::max(0, width() - px(3570)), bottom - px(300));
 }

@@ -2,11 +2,14 @@
 
 #include "ui/common/Window.h"
 
-class MainMenu;
 class QCheckBox;
 class QStatusBar;
-class QTabWidget;
+
+namespace hub {
+class ItemSheet;
+class MainMenu;
 class SearchPanel;
+} // namespace hub
 
 /// The hub: the menu, the search and the item sheet. Closing it ends the program.
 class frmMain2 : public Window {
@@ -23,11 +26,11 @@ private:
     void restorePlacement();
     void savePlacement() const;
 
-    MainMenu* m_menu;
+    hub::MainMenu* m_menu;
     /// Everything below the menu.
     QWidget* m_client;
-    SearchPanel* m_search;
-    QTabWidget* tabMain;
+    hub::SearchPanel* m_search;
+    hub::ItemSheet* m_sheet;
     QStatusBar* staBar;
     QCheckBox* AlwaysOnTop;
 };

@@ -1,0 +1,73 @@
+#include "ui/main/ItemSheet.h"
+
+#include "app/Databases.h"
+#include "ui/common/Handlers.h"
+#include "ui/main/CrystalTable.h"
+#include "ui/main/ItemCard.h"
+
+namespace hub {
+
+ItemSheet::ItemSheet(QWidget* parent)
+    : QWidget(parent)
+    , pic1(add<ItemCard>(this, "pic1", {0, 120, 3945, 2325}))
+    , fgrdCr(add<CrystalTable>(this, "fgrdCr", {4020, 120, 2835, 2325}))
+    , tabMain(add<QTabWidget>(this, "tabMain", {0, 2550, 8355, 4215}))
+{
+    addPage(new QWidget, "원가계산");
+    addPage(new QWidget, "레시피북");
+    addPage(new QWidget, "관련몬스터");
+    addPage(new QWidget, "집혼비용");
+    addPage(new QWidget, "취급NPC");
+    addPage(new QWidget, "동급무기");
+}
+
+void ItemSheet::addPage(QWidget* page, const QString& caption)
+{
+    page->setObjectName(indexed("picTab", tabMain->addTab(page, caption)));
+}
+
+void ItemSheet::select(int codeNo)
+{
+    if (!requireServer(ServerNeededTo::ShowSheet))
+        return;
+    finishTyping(this);
+
+    const auto load = [&] {
+        const GameDb game;
+        PriceDb prices(ReadWrite);
+        CurrentItemCode = codeNo;
+        m_item = itemByCode(game, codeNo);
+        if (m_item)
+            fill(game, prices, *m_item);
+    };
+    if (withDatabase(load) && m_item)
+        emit itemChanged();
+    else
+        clear();
+}
+
+void ItemSheet::fill(const GameFile& game, PriceFile& /*prices*/, const Item& item)
+{
+    pic1->ShowItemCard(game, item);
+    pic1->ShowItemPicture(item);
+    fgrdCr->GetCrystals(item.crystal.whole(), item.grade);
+}
+
+void ItemSheet::clear()
+{
+    m_item.reset();
+    pic1->ClearItemPanel();
+    fgrdCr->setList({});
+    emit itemChanged();
+}
+
+/// The tabs keep to the bottom edge; the card and the crystal table take the rest.
+void ItemSheet::resizeEvent(QResizeEvent*)
+{
+    tabMain->move(0, height() - tabMain->height());
+    const int above = std::max(0, tabMain->y() - pic1->y() - px(105));
+    pic1->resize(pic1->width(), above);
+    fgrdCr->resize(std::max(0, width() - fgrdCr->x() - px(90)), above);
+}
+
+} // namespace hub

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/Items.h"
+#include "data/PriceFile.h"
+
+#include <QTabWidget>
+
+namespace hub {
+
+class CrystalTable;
+class ItemCard;
+
+/// Everything that the main window shows of one item: its card, its crystal values and the six tabs.
+class ItemSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ItemSheet(QWidget* parent);
+
+    /// Refills the whole sheet. A failure on the way leaves it empty, never half of one item and half of
+    /// another.
+    void select(int codeNo);
+    void clear();
+    const std::optional<Item>& item() const { return m_item; }
+
+signals:
+    void itemChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void addPage(QWidget* page, const QString& caption);
+    void fill(const GameFile& game, PriceFile& prices, const Item& item);
+
+    ItemCard* pic1;
+    CrystalTable* fgrdCr;
+    QTabWidget* tabMain;
+
+    std::optional<Item> m_item;
+};
+
+} // namespace hub
