@@ -115,7 +115,10 @@ CellEditor::CellEditor(Grid* grid, Editing rules)
     setAttribute(Qt::WA_NoMousePropagation);
     hide();
 
-    connect(grid, &Grid::cellDoubleClicked, this, &CellEditor::open);
+    connect(grid, &Grid::cellDoubleClicked, this, [this] {
+        if (std::ranges::count(m_rules.byKeyOnly, m_grid->col()) == 0)
+            open();
+    });
     connect(grid, &Grid::keyPressed, this, [this](QKeyEvent* event) {
         if ((isEnter(event->key()) || event->key() == Qt::Key_Space) && isHidden() && open())
             event->accept();

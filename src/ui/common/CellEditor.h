@@ -31,6 +31,8 @@ struct Editing {
     bool readsAmountOnLeave = false;
     /// A further condition on the cell, besides being a data cell of one of the columns.
     std::function<bool(int row, int column)> allows;
+    /// Those of the columns that only Enter and Space open, not a double-click.
+    std::vector<int> byKeyOnly;
 };
 
 /// The box in which a grid's cells are edited. It opens on a double-click, Enter or Space, and whatever
