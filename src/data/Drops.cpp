@@ -1,0 +1,36 @@
+#include "data/Drops.h"
+
+namespace {
+
+Drop readDrop(const Record& row)
+{
+    return {
+        .monster = row.text("Monsters"),
+        .level = row.number("Levels"),
+        .kind = row.number("Type"),
+        .item = row.text("Items"),
+    };
+}
+
+} // namespace
+
+std::vector<Drop> dropsNamed(const GameFile& game, const QStringList& names)
+{
+    const QString marks = QStringList(names.size(), "?").join(u',');
+    return game
+        .query("SELECT * FROM MonsterItem WHERE Items IN (" + marks + ") ORDER BY rowid",
+               std::vector<Value>(names.begin(), names.end()))
+        .map(readDrop);
+}
+
+std::vector<Drop> dropsContaining(const GameFile& game, const QString& text)
+{
+    // This runs over the largest table on most clicks. The inner query scans the narrow index alone, and LIKE
+    // matches the stored bytes, which contains() would first have to decode.
+    const QString plain = QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_");
+    return game
+        .query("SELECT * FROM MonsterItem WHERE rowid IN"
+               " (SELECT rowid FROM MonsterItem WHERE Items LIKE ? ESCAPE '!') ORDER BY rowid",
+               {"%" + plain + "%"})
+        .map(readDrop);
+}

@@ -1,0 +1,143 @@
+#include "ui/main/SoulOrePage.h"
+
+#include "data/Abilities.h"
+#include "rules/SoulCrystals.h"
+#include "text/Amount.h"
+#include "ui/common/Pictures.h"
+#include "ui/controls/Controls.h"
+
+namespace hub {
+namespace {
+
+/// The page belongs to no town, so it quotes the fee at this castle tax.
+constexpr int QuotedTax = 5;
+
+enum LineIndex { WeaponLine, CrystalLine, GemstoneLine, FeeLine, LineCount };
+
+struct Line {
+    QPixmap picture;
+    QString name;
+    QString count;
+};
+using Lines = std::array<Line, LineCount>;
+
+QPixmap pictureOf(const QString& name)
+{
+    return pictureOr(itemPictureFile(name), placeholderPicture());
+}
+
+/// What the three colours have in common.
+Lines sharedLines(const QString& weapon, int stage)
+{
+    Lines lines;
+    lines[WeaponLine] = {pictureOf(weapon), weapon, "x 1"};
+    const auto cost = abilityCost(stage);
+    if (cost) {
+        const QString gemstone = gemstoneName(cost->gemstoneGrade);
+        lines[GemstoneLine] = {.picture = pictureOf(gemstone), .name = gemstone};
+    }
+    if (stage >= 1 && stage <= LastTownStage) {
+        const QString fee = FormatAmount(cost ? cost->fee(QuotedTax) : 0, "#,## ");
+        lines[FeeLine] = {pictureOf("아데나"), "아데나", QString("x %1 (%2%)").arg(fee).arg(QuotedTax)};
+    }
+    return lines;
+}
+
+} // namespace
+
+class SoulOrePage::AbilityPanel : public Panel {
+public:
+    explicit AbilityPanel(QWidget* parent)
+        : Panel(parent)
+    {
+    }
+
+    void addControls(const QString& letter, const QColor& colour)
+    {
+        lblTitle = add<Label>(this, "lblTitle" + letter, {75, 45, 2535});
+        lblTitle->wrap();
+        lblComt = add<Label>(this, "lblComt" + letter, {75, 0, 2535});
+        lblComt->wrap();
+        setTextColour(lblComt, colour);
+        for (int line = 0; line < LineCount; ++line)
+            picDual[line] = add<PictureBox>(this, indexed("picDual" + letter, line), {0, 0, 480, 480});
+        for (int label = 0; label < 2 * LineCount; ++label)
+            lblDual[label] = add<Label>(this, indexed("lblDual" + letter, label), {0, 0, 2040, 225});
+    }
+
+    void fill(const QString& title, const QString& description, const Lines& lines)
+    {
+        lblTitle->setText(title);
+        lblComt->setText(description);
+        for (size_t line = 0; line < lines.size(); ++line) {
+            picDual[line]->setPixmap(lines[line].picture);
+            lblDual[2 * line]->setText(lines[line].name);
+            lblDual[2 * line + 1]->setText(lines[line].count);
+        }
+        arrange();
+    }
+
+private:
+    /// A long title or description pushes the lines down, as far as the panel has room.
+    void arrange()
+    {
+        lblComt->move(lblComt->x(), lblTitle->geometry().bottom() + px(45));
+        int top = std::clamp(lblComt->geometry().bottom() + px(30), px(1230), px(1605));
+        for (size_t line = 0; line < picDual.size(); ++line, top += px(510)) {
+            picDual[line]->move(px(75), top);
+            lblDual[2 * line]->move(px(615), top + px(15));
+            lblDual[2 * line + 1]->move(px(615), top + px(240));
+        }
+    }
+
+    Label* lblTitle = nullptr;
+    Label* lblComt = nullptr;
+    std::array<PictureBox*, LineCount> picDual{};
+    /// Each line's name, then its count.
+    std::array<Label*, size_t{2} * LineCount> lblDual{};
+};
+
+SoulOrePage::SoulOrePage()
+    : m_panels{add<AbilityPanel>(this, "Picture2", {75, 60, 2685, 3645}),
+               add<AbilityPanel>(this, "Picture3", {2805, 60, 2685, 3645}),
+               add<AbilityPanel>(this, "Picture4", {5535, 60, 2685, 3645})}
+{
+    m_panels[0]->addControls("R", {255, 0, 0});
+    m_panels[1]->addControls("G", {0, 192, 0});
+    m_panels[2]->addControls("B", {0, 0, 255});
+    clear();
+}
+
+void SoulOrePage::ShowSoulOreCosts(const GameFile& game, const Item& item)
+{
+    clear();
+    if (item.soulOre < FirstAbilityStage)
+        return;
+
+    const auto titleOf = [&](size_t colour) { return withAbility(item.name, item.abilities[colour]); };
+    std::array<std::optional<Ability>, 3> abilities;
+    for (size_t colour = 0; colour < abilities.size(); ++colour)
+        abilities[colour] = abilityByName(game, titleOf(colour));
+
+    // All three follow the blue ability's stage.
+    const auto& blue = abilities.back();
+    const Number stage = blue ? blue->stage : Number(item.soulOre);
+    Lines lines = sharedLines(item.name, stage.whole());
+    for (size_t colour = 0; colour < abilities.size(); ++colour) {
+        const auto& ability = abilities[colour];
+        if (!ability)
+            continue;
+        const QString crystal = SoulCrystalColours[colour];
+        lines[CrystalLine] = {pictureOf(crystal), crystal + " - 단계 " + stage.text(), "x 1"};
+        lines[GemstoneLine].count = "x " + FormatAmount(ability->gemstones, "#,##");
+        m_panels[colour]->fill(titleOf(colour), ability->notes, lines);
+    }
+}
+
+void SoulOrePage::clear()
+{
+    for (AbilityPanel* panel : m_panels)
+        panel->fill({}, {}, {});
+}
+
+} // namespace hub
