@@ -80,9 +80,3 @@ std::vector<ItemHeading> searchItems(const GameFile& game, const ItemFilter& fil
         return ItemHeading{row.whole("CodeNo"), row.text("Name"), row.text("Type1")};
     });
 }
-
-std::optional<QString> dualSwordNote(const GameFile& game, const QString& name)
-{
-    return game.query("SELECT Note FROM DualSword WHERE Name = ? ORDER BY rowid", {name})
-        .mapFirst([](const Record& row) { return row.text("Note"); });
-}

@@ -51,8 +51,6 @@ Item readItem(const Record& row);
 std::optional<Item> itemByCode(const GameFile& game, int codeNo);
 std::optional<Item> itemByName(const GameFile& game, const QString& name);
 
-std::optional<QString> dualSwordNote(const GameFile& game, const QString& name);
-
 /// The weapons of that grade that yield exactly that many crystals, dual swords or all others, by name.
 std::vector<Item> weaponsOfTier(const GameFile& game, int grade, double crystal, bool dualSwords);
 

@@ -1,5 +1,6 @@
 #include "ui/common/CardText.h"
 
+#include "data/DualSwords.h"
 #include "text/Amount.h"
 
 namespace {
@@ -8,12 +9,12 @@ QString weaponNotes(const GameFile& game, const Item& item)
 {
     if (!item.isDualSword())
         return item.notes;
-    const auto note = dualSwordNote(game, item.name);
-    if (!note || *note == u"없음")
+    const auto sword = dualSwordByName(game, item.name);
+    if (!sword || sword->note == u"없음")
         return {};
     return "이도류는 양손검, 양손둔기, 격투무기와 함께 인챈트시 일반 한손검보다 공격력이 더 증가하며 "
            "4이상 인챈트 되면 "
-           + *note + "하는 기능이 부여된다. ";
+           + sword->note + "하는 기능이 부여된다. ";
 }
 
 } // namespace

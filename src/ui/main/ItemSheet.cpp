@@ -4,6 +4,10 @@
 #include "ui/common/Handlers.h"
 #include "ui/main/CrystalTable.h"
 #include "ui/main/ItemCard.h"
+#include "ui/main/MonstersPage.h"
+#include "ui/main/SameGradePage.h"
+#include "ui/main/SellersPage.h"
+#include "ui/main/SoulOrePage.h"
 
 namespace hub {
 
@@ -12,13 +16,17 @@ ItemSheet::ItemSheet(QWidget* parent)
     , pic1(add<ItemCard>(this, "pic1", {0, 120, 3945, 2325}))
     , fgrdCr(add<CrystalTable>(this, "fgrdCr", {4020, 120, 2835, 2325}))
     , tabMain(add<QTabWidget>(this, "tabMain", {0, 2550, 8355, 4215}))
+    , m_monsters(new MonstersPage)
+    , m_soulOre(new SoulOrePage)
+    , m_sellers(new SellersPage)
+    , m_sameGrade(new SameGradePage)
 {
     addPage(new QWidget, "원가계산");
     addPage(new QWidget, "레시피북");
-    addPage(new QWidget, "관련몬스터");
-    addPage(new QWidget, "집혼비용");
-    addPage(new QWidget, "취급NPC");
-    addPage(new QWidget, "동급무기");
+    addPage(m_monsters, "관련몬스터");
+    addPage(m_soulOre, "집혼비용");
+    addPage(m_sellers, "취급NPC");
+    addPage(m_sameGrade, "동급무기");
 }
 
 void ItemSheet::addPage(QWidget* page, const QString& caption)
@@ -46,11 +54,15 @@ void ItemSheet::select(int codeNo)
         clear();
 }
 
-void ItemSheet::fill(const GameFile& game, PriceFile& /*prices*/, const Item& item)
+void ItemSheet::fill(const GameFile& game, PriceFile& prices, const Item& item)
 {
     pic1->ShowItemCard(game, item);
     pic1->ShowItemPicture(item);
     fgrdCr->GetCrystals(item.crystal.whole(), item.grade);
+    m_sellers->ListSellers(game, prices, item);
+    m_sameGrade->ListSameGradeWeapons(game, item);
+    m_monsters->ListDropMonsters(game, item);
+    m_soulOre->ShowSoulOreCosts(game, item);
 }
 
 void ItemSheet::clear()
@@ -58,6 +70,10 @@ void ItemSheet::clear()
     m_item.reset();
     pic1->ClearItemPanel();
     fgrdCr->setList({});
+    m_monsters->clear();
+    m_soulOre->clear();
+    m_sellers->clear();
+    m_sameGrade->clear();
     emit itemChanged();
 }
 

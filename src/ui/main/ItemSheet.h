@@ -9,6 +9,10 @@ namespace hub {
 
 class CrystalTable;
 class ItemCard;
+class MonstersPage;
+class SameGradePage;
+class SellersPage;
+class SoulOrePage;
 
 /// Everything that the main window shows of one item: its card, its crystal values and the six tabs.
 class ItemSheet : public QWidget {
@@ -36,6 +40,10 @@ private:
     ItemCard* pic1;
     CrystalTable* fgrdCr;
     QTabWidget* tabMain;
+    MonstersPage* m_monsters;
+    SoulOrePage* m_soulOre;
+    SellersPage* m_sellers;
+    SameGradePage* m_sameGrade;
 
     std::optional<Item> m_item;
 };

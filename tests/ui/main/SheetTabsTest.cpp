@@ -6,14 +6,6 @@ namespace {
 
 class SheetTabsTest : public ProgramTest {
 protected:
-    void select(const QString& name)
-    {
-        if (!main.isOpen())
-            start().click("cmdSearch(0)");
-        main.clickNode("tvResult",
-                       game.sql("SELECT CodeNo FROM Items WHERE Name = '" + name + "'").at(0) + "_");
-    }
-
     /// The title, the description and the eight line labels, joined by "|".
     QString panel(const QString& colour) const
     {
@@ -42,14 +34,14 @@ TEST_F(SheetTabsTest, MerchantsAskTaxedPricesAndSortBelowTheSevenSigns)
     setPrice("기란성", 10.5);
     setPrice("디온성", {});
 
-    select("검");
+    selectItem("검");
     EXPECT_THAT(main.rows("fgrdShop"),
                 ElementsAre("1|| 마몬의 상인| | 1,500 ||", "2|| 여명(황혼)의 사제| |  ||",
                             "3| 가람| 상인| 쟌느| 1,035 |1|", "4| 하늘| 상인| 레온| 900 |2|",
                             "5| 하늘| 상인| 레온| 1,035 |1|"));
-    select("명검");
+    selectItem("명검");
     EXPECT_THAT(main.rows("fgrdShop"), ElementsAre("1|| 7| | 5 ||"));
-    select("돌");
+    selectItem("돌");
     EXPECT_EQ(main.cell("fgrdShop", 1, 4), " 366 ");
 }
 
@@ -59,13 +51,13 @@ TEST_F(SheetTabsTest, ADualSwordListsTheSmithsOfItsType)
         "INSERT INTO Items (Name, Grade, Type1) VALUES ('둘', 3, '이도류'), ('넷', 1, '이도류'), ('없다', 5, '이도류');"
         "INSERT INTO DualSword (Name, Type) VALUES ('둘', 2), ('둘', 1), ('넷', 4);"
         "INSERT INTO Trader (Name, NPC) VALUES ('없다', '레온')");
-    select("둘");
+    selectItem("둘");
     EXPECT_THAT(main.rows("fgrdShop"),
                 ElementsAre("1| 고다드성마을| 대장장이| 힐다|||", "2| 루운성마을| 대장장이| 빈센즈|||",
                             "3| 아덴성마을| 대장장이| 윌버트|||"));
-    select("넷");
+    selectItem("넷");
     EXPECT_THAT(main.rows("fgrdShop"), ElementsAre("1| 마몬의대장장이| ||||"));
-    select("없다");
+    selectItem("없다");
     EXPECT_THAT(main.rows("fgrdShop"), ElementsAre("||||||"));
 }
 
@@ -89,7 +81,7 @@ TEST_F(SheetTabsTest, EachKindOfItemMatchesItsOwnLootTexts)
         {"a_%!*", " 큰A_%!*"},
     };
     for (const auto& [item, texts] : cases) {
-        select(item);
+        selectItem(item);
         EXPECT_EQ(main.column("fgrdItem", 1).join(""), texts);
     }
 }
@@ -99,12 +91,12 @@ TEST_F(SheetTabsTest, DropsComeBeforeSpoilsByLevelAndMerge)
     game.sql(
         "INSERT INTO Items (Name) VALUES ('창'), ('돌');"
         "INSERT INTO MonsterItem VALUES ('곰', 3, 2, '창'), ('곰', 10, 1, '창'), ('여우', 9, 1, '창'), ('쥐', NULL, 5, '창날')");
-    select("창");
+    selectItem("창");
     EXPECT_THAT(main.rows("fgrdItem"), ElementsAre("5| 창날|| 쥐||", "드랍| 창|9| 여우||",
                                                    "드랍| 창|10| 곰||", "스포일| 창|3| 곰||"));
     main.clickCell("fgrdItem", 1, 3);
     EXPECT_EQ(main.grid("fgrdItem")->rowSpan(2, 0), 2);
-    select("돌");
+    selectItem("돌");
     EXPECT_THAT(main.rows("fgrdItem"), ElementsAre("|||||"));
 }
 
@@ -115,12 +107,12 @@ TEST_F(SheetTabsTest, WeaponsOfOneTierStandTogetherAndDualSwordsApart)
              " ('쌍검', '무기', '이도류', 4, 500, 1, 1, 1), ('큰검', '무기', '검', 4, 501, 1, 1, 1),"
              " ('명검', '무기', '검', 3, 500, 1, 1, 1), ('방패', '방어구', '방패', 4, 500, 1, 1, 1),"
              " ('막대', '무기', '검', 6, 0, 1, 1, 1), ('가지', '무기', '검', 0, 0, 1, 1, 1)");
-    select("창");
+    selectItem("창");
     EXPECT_THAT(main.rows("fgrdEqual"), ElementsAre("1| 검||90 |45 | | |", "2| 창|창|1,200 | |2 | |"));
-    select("쌍검");
+    selectItem("쌍검");
     EXPECT_THAT(main.column("fgrdEqual", 1), ElementsAre(" 쌍검"));
     for (const char* other : {"방패", "막대", "가지"}) {
-        select(other);
+        selectItem(other);
         EXPECT_THAT(main.rows("fgrdEqual"), ElementsAre("|||||||")) << other;
     }
 }
@@ -131,7 +123,7 @@ TEST_F(SheetTabsTest, AbilityCostsFollowTheBlueStageAndLeaveNothingBehind)
         "INSERT INTO Items (Name, SoulOre, SoulOreR, SoulOreG, SoulOreB) VALUES ('검', 7, '힘', '꾀', '빛'), ('막대', 4, '힘', '꾀', '빛');"
         "INSERT INTO SoulOre (Name, soulorelv, gemstone, Notes) VALUES ('검-힘', 6, 1200, '세다'),"
         " ('검-꾀', 6, NULL, NULL), ('검-빛', 5, 97, '밝다'), ('막대-힘', 4, 1, '')");
-    select("검");
+    selectItem("검");
     EXPECT_EQ(panel("R"),
               "검-힘|세다|검|x 1|붉은집혼석 - 단계 5|x 1|젬스톤-C그레이드|x 1,200|아데나|x 14,550  (5%)");
     EXPECT_EQ(panel("G"), "검-꾀||검|x 1|초록집혼석 - 단계 5|x 1|젬스톤-C그레이드|x |아데나|x 14,550  (5%)");
@@ -146,17 +138,17 @@ TEST_F(SheetTabsTest, AbilityCostsFollowTheBlueStageAndLeaveNothingBehind)
     };
     for (const auto& [stage, lastLines] : stages) {
         game.sql("UPDATE SoulOre SET soulorelv = " + stage + " WHERE Name = '검-빛'");
-        select("검");
+        selectItem("검");
         EXPECT_EQ(panel("B").section(u'|', 6), lastLines);
         EXPECT_EQ(hasPicture("picDualB(3)"), lastLines.contains("아데나")) << stage;
     }
 
     game.sql("DELETE FROM SoulOre WHERE Name = '검-빛'");
-    select("검");
+    selectItem("검");
     EXPECT_EQ(panel("B"), EmptyPanel);
     EXPECT_EQ(main.text("lblDualR(7)"), "x 45,900  (5%)");
 
-    select("막대");
+    selectItem("막대");
     EXPECT_EQ(panel("R"), EmptyPanel);
     EXPECT_FALSE(hasPicture("picDualR(0)"));
 }
@@ -168,7 +160,7 @@ TEST_F(SheetTabsTest, TheSampleFitsAndSoDoesALongAbility)
         "UPDATE SoulOre SET Name = Name || ' 그리고 아주 긴 능력 이름', Notes = Notes || ' ' || Notes WHERE Name GLOB '청람의검-*' AND orecolor = '붉은집혼석';"
         "UPDATE Items SET SoulOreR = SoulOreR || ' 그리고 아주 긴 능력 이름' WHERE Name = '청람의검'");
     for (const char* item : {"스톰브링거", "새벽별의검", "청람의검"}) {
-        select(item);
+        selectItem(item);
         EXPECT_NE(main.text("lblComtR"), "");
         EXPECT_THAT(main.cutOffTexts(), IsEmpty());
         EXPECT_FALSE(main.find("lblTitleR")->geometry().intersects(main.find("lblComtR")->geometry()));
