@@ -5,6 +5,7 @@
 #include "ui/common/Handlers.h"
 #include "ui/main/ItemSheet.h"
 #include "ui/main/MainMenu.h"
+#include "ui/main/MaintenanceTools.h"
 #include "ui/main/SearchPanel.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,10 @@ frmMain2::frmMain2()
     m_search = new hub::SearchPanel(m_client);
     m_sheet = new hub::ItemSheet(m_client);
     on(m_search, &hub::SearchPanel::itemClicked, [this](int codeNo) { m_sheet->select(codeNo); });
+
+    auto* tools = new hub::MaintenanceTools(m_client);
+    on(m_sheet, &hub::ItemSheet::itemChanged, [this, tools] { tools->setItem(m_sheet->item()); });
+    on(tools, &hub::MaintenanceTools::itemDeleted, [this](int codeNo) { m_search->removeItem(codeNo); });
 
     staBar = add<QStatusBar>(m_client, "staBar");
     AlwaysOnTop = add<QCheckBox>(m_client, "AlwaysOnTop", "Always On Top", {90, 6720});
