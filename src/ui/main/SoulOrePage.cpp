@@ -1,6 +1,6 @@
 #include "ui/main/SoulOrePage.h"
 
-#include "data/Abilities.h"
+#include "data/WeaponAbilities.h"
 #include "rules/SoulCrystals.h"
 #include "text/Amount.h"
 #include "ui/common/Pictures.h"
@@ -115,7 +115,7 @@ void SoulOrePage::ShowSoulOreCosts(const GameFile& game, const Item& item)
         return;
 
     const auto titleOf = [&](size_t colour) { return withAbility(item.name, item.abilities[colour]); };
-    std::array<std::optional<Ability>, 3> abilities;
+    std::array<std::optional<WeaponAbility>, 3> abilities;
     for (size_t colour = 0; colour < abilities.size(); ++colour)
         abilities[colour] = abilityByName(game, titleOf(colour));
 

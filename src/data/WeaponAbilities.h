@@ -3,7 +3,7 @@
 #include "data/GameFile.h"
 
 /// A row of `SoulOre`: the ability that one colour of soul crystal gives one weapon.
-struct Ability {
+struct WeaponAbility {
     QString name;
     QString colour;
     Number stage;
@@ -12,4 +12,4 @@ struct Ability {
 };
 
 /// The name is the one that `withAbility` forms.
-std::optional<Ability> abilityByName(const GameFile& game, const QString& name);
+std::optional<WeaponAbility> abilityByName(const GameFile& game, const QString& name);

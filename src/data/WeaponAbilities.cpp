@@ -1,10 +1,10 @@
-#include "data/Abilities.h"
+#include "data/WeaponAbilities.h"
 
-std::optional<Ability> abilityByName(const GameFile& game, const QString& name)
+std::optional<WeaponAbility> abilityByName(const GameFile& game, const QString& name)
 {
     return game.query("SELECT * FROM SoulOre WHERE Name = ? ORDER BY rowid LIMIT 1", {name})
         .mapFirst([](const Record& row) {
-            return Ability{
+            return WeaponAbility{
                 .name = row.text("Name"),
                 .colour = row.text("orecolor"),
                 .stage = row.number("soulorelv"),
