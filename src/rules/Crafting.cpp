@@ -1,0 +1,48 @@
+#include "rules/Crafting.h"
+
+#include "text/Number.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+qint64 excess(double amount, double over)
+{
+    return ToInt64(std::max(0.0, static_cast<double>(ToInt64(amount)) - static_cast<double>(ToInt64(over))));
+}
+
+} // namespace
+
+double totalCost(std::span<const CostLine> lines)
+{
+    double total = 0;
+    for (const CostLine& line : lines)
+        total += line.subtotal();
+    return total;
+}
+
+qint64 StockLine::shortage() const
+{
+    return excess(need, held);
+}
+
+qint64 StockLine::leftAfterCraft() const
+{
+    return excess(held, need);
+}
+
+qint64 craftableUnits(std::span<const StockLine> lines, double unitsPerCraft)
+{
+    std::optional<qint64> fewest;
+    for (const StockLine& line : lines) {
+        const qint64 need = ToInt64(line.need);
+        if (need == 0)
+            continue;
+        if (line.held < line.need)
+            return 0;
+        const qint64 crafts = ToInt64(line.held) / need;
+        fewest = std::min(crafts, fewest.value_or(crafts));
+    }
+    return ToInt64(static_cast<double>(fewest.value_or(0)) * unitsPerCraft);
+}

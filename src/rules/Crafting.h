@@ -1,0 +1,32 @@
+#pragma once
+
+// What a list of materials costs, and how far the stock of them goes.
+
+#include <QtGlobal>
+
+#include <span>
+
+struct CostLine {
+    double amount = 0;
+    double price = 0;
+
+    double subtotal() const { return amount * price; }
+};
+
+double totalCost(std::span<const CostLine> lines);
+
+/// One material: how many a craft needs and how many the user holds. The functions take both to the nearest
+/// whole number.
+struct StockLine {
+    double need = 0;
+    double held = 0;
+
+    /// 0 when the holding covers the need.
+    qint64 shortage() const;
+    /// What one craft leaves; never below 0.
+    qint64 leftAfterCraft() const;
+};
+
+/// How many units the stock allows, in whole crafts. A line that needs 0 takes no part, and without any other
+/// line the count is 0.
+qint64 craftableUnits(std::span<const StockLine> lines, double unitsPerCraft);

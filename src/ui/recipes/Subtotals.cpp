@@ -1,0 +1,20 @@
+#include "ui/recipes/Subtotals.h"
+
+#include "rules/Crafting.h"
+#include "text/Amount.h"
+#include "ui/controls/Grid.h"
+
+namespace recipes {
+
+double writeSubtotals(Grid* grid, int amountColumn)
+{
+    std::vector<CostLine> lines;
+    for (int row = grid->fixedRows(); row < grid->rows(); ++row) {
+        lines.push_back(
+            {ReadAmount(grid->text(row, amountColumn)), ReadAmount(grid->text(row, amountColumn + 1))});
+        grid->setText(row, amountColumn + 2, FormatAmount(lines.back().subtotal(), "#,### "));
+    }
+    return totalCost(lines);
+}
+
+} // namespace recipes
