@@ -21,8 +21,8 @@ ItemSheet::ItemSheet(QWidget* parent)
     , m_sellers(new SellersPage)
     , m_sameGrade(new SameGradePage)
 {
-    addPage(new QWidget, "원가계산");
-    addPage(new QWidget, "레시피북");
+    addPage(m_recipes.costPage(), "원가계산");
+    addPage(m_recipes.holdingsPage(), "레시피북");
     addPage(m_monsters, "관련몬스터");
     addPage(m_soulOre, "집혼비용");
     addPage(m_sellers, "취급NPC");
@@ -59,6 +59,7 @@ void ItemSheet::fill(const GameFile& game, PriceFile& prices, const Item& item)
     pic1->ShowItemCard(game, item);
     pic1->ShowItemPicture(item);
     fgrdCr->GetCrystals(item.crystal.whole(), item.grade);
+    m_recipes.load(game, prices, item);
     m_sellers->ListSellers(game, prices, item);
     m_sameGrade->ListSameGradeWeapons(game, item);
     m_monsters->ListDropMonsters(game, item);
@@ -70,6 +71,7 @@ void ItemSheet::clear()
     m_item.reset();
     pic1->ClearItemPanel();
     fgrdCr->setList({});
+    m_recipes.clear();
     m_monsters->clear();
     m_soulOre->clear();
     m_sellers->clear();

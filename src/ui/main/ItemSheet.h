@@ -2,6 +2,7 @@
 
 #include "data/Items.h"
 #include "data/PriceFile.h"
+#include "ui/recipes/RecipePages.h"
 
 #include <QTabWidget>
 
@@ -25,6 +26,8 @@ public:
     /// another.
     void select(int codeNo);
     void clear();
+    /// Until the next selection.
+    void disableBasket() { m_recipes.disableBasket(); }
     const std::optional<Item>& item() const { return m_item; }
 
 signals:
@@ -40,6 +43,7 @@ private:
     ItemCard* pic1;
     CrystalTable* fgrdCr;
     QTabWidget* tabMain;
+    recipes::RecipePages m_recipes;
     MonstersPage* m_monsters;
     SoulOrePage* m_soulOre;
     SellersPage* m_sellers;

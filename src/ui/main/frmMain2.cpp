@@ -21,6 +21,7 @@ frmMain2::frmMain2()
     m_search = new hub::SearchPanel(m_client);
     m_sheet = new hub::ItemSheet(m_client);
     on(m_search, &hub::SearchPanel::itemClicked, [this](int codeNo) { m_sheet->select(codeNo); });
+    on(m_search, &hub::SearchPanel::searched, [this] { m_sheet->disableBasket(); });
 
     auto* tools = new hub::MaintenanceTools(m_client);
     on(m_sheet, &hub::ItemSheet::itemChanged, [this, tools] { tools->setItem(m_sheet->item()); });

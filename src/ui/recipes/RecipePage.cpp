@@ -3,6 +3,7 @@
 #include "text/Amount.h"
 #include "ui/common/Handlers.h"
 #include "ui/controls/Layouts.h"
+#include "ui/recipes/frmRecipeTree.h"
 
 namespace recipes {
 
@@ -51,6 +52,7 @@ void RecipePage::addPanel()
     m_secondOption = addOption(0);
     auto* cmdRecipeTree = add<QPushButton>(m_panel, indexed("cmdRecipeTree", m_design.index), "R");
     cmdRecipeTree->setFixedWidth(px(375));
+    onClick(cmdRecipeTree, [this] { cmdRecipeTree_Click(); });
 
     layOut(m_panel,
            Layout::column({
@@ -142,6 +144,17 @@ void RecipePage::copyBlock()
     rows.resize(std::max(rows.size(), FewestLineRows));
     m_grid->setDataRows(rows);
     lblSkillSuccess->setText(rateOf(chosenBlock()));
+}
+
+void RecipePage::cmdRecipeTree_Click() const
+{
+    frmRecipeTree::showRecipe({
+        .number = m_item.recipe,
+        .success = ToInt32(LeadingNumber(lblSkillSuccess->text())),
+        .mp = ToInt32(LeadingNumber(lblSkillMP->text())),
+        .itemName = m_item.name,
+        .skillLevel = LeadingNumber(lblSkillLevel->text()),
+    });
 }
 
 const std::vector<MaterialLine>& RecipePage::chosenBlock() const

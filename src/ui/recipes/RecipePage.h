@@ -55,6 +55,7 @@ private:
     void addGrid();
     void setRecipe(const Item& item, RecipeBlocks blocks);
     void copyBlock();
+    void cmdRecipeTree_Click() const;
     Label* addLabel(const QString& name, const QString& caption = {});
 
     Design m_design;

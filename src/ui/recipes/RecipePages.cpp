@@ -58,7 +58,6 @@ QWidget* RecipePages::holdingsPage() const
 
 void RecipePages::load(const GameFile& game, PriceFile& prices, const Item& item)
 {
-    clear();
     const RecipeBlocks blocks =
         item.hasRecipe() ? LoadRecipeMaterials(game, item.recipe, prices) : RecipeBlocks();
     m_cost->showRecipe(item, blocks);

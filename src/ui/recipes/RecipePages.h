@@ -19,7 +19,7 @@ public:
     QWidget* holdingsPage() const;
 
     /// Shows an item's recipe, inside the caller's operation. `prices` is writable, since the holdings table
-    /// is created on first use. When it throws, nothing of the previous item is left.
+    /// is created on first use.
     void load(const GameFile& game, PriceFile& prices, const Item& item);
     void clear();
     /// Until the next `load`.

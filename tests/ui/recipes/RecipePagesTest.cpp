@@ -67,6 +67,10 @@ TEST_F(RecipePagesTest, ASelectionEndsOnTheHigherRateAndEachPageSwitchesByItself
     EXPECT_THAT(lines("fgrdPrice"), ElementsAre("1| 도면(60%)|1 || ", "2| 철|3 |1,500 |4,500 "));
     EXPECT_EQ(main.text("lblSkillSuccess") + main.text("lblSkillSuccess2"), "60%100%");
     EXPECT_EQ(main.text("cmdSets"), "1,377.5");
+    main.click("cmdRecipeTree(0)");
+    EXPECT_EQ(window("frmRecipeTree").text("Label3"), "성공확률 : 60%");
+    main.click("cmdRecipeTree(1)");
+    EXPECT_EQ(window("frmRecipeTree").text("Label3"), "성공확률 : 100%");
 
     select(Sword);
     EXPECT_EQ(main.text("txtTotal"), "11,020 ");
@@ -176,11 +180,12 @@ TEST_F(RecipePagesTest, AFailedSaveOrLoadLosesNoHolding)
     EXPECT_EQ(boxes.takeError(), Error::Overflow);
     EXPECT_FALSE(main.find("cmdMake")->isEnabled());
 
-    prices.sql("ALTER TABLE MyItem RENAME Name TO Broken");
+    // Reading this column fails with an integer overflow.
+    prices.sql("ALTER TABLE MyItem RENAME My7 TO Kept; ALTER TABLE MyItem ADD My7 AS (abs(1 << 63))");
     select(Thread);
-    EXPECT_EQ(boxes.takeTexts().size(), 3);
+    EXPECT_EQ(boxes.takeTexts().size(), 2);
     EXPECT_EQ(main.text("txtTotal"), "150.05 ");
-    prices.sql("ALTER TABLE MyItem RENAME Broken TO Name");
+    prices.sql("ALTER TABLE MyItem DROP My7; ALTER TABLE MyItem RENAME Kept TO My7");
     main.edit("fgrdMyItem", 3, Value, "2");
     main.click("cmdSaveM");
     main.click("cmdSaveM");
