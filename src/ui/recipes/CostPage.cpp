@@ -23,6 +23,7 @@ CostPage::CostPage()
     CellEditor::attach(m_grid, "txtData", {.columns = {Amount, Value}});
     auto* cmdSave = add<QPushButton>(this, "cmdSave", "시세저장");
     cmdSets = add<QPushButton>(this, "cmdSets");
+    cmdSets->setMinimumWidth(px(1200));
     cmdRecipe = add<QPushButton>(this, "cmdRecipe", "레시피묶기");
     auto* cmdCalc = add<QPushButton>(this, "cmdCalc", "합계");
     txtTotal = add<QLineEdit>(this, "txtTotal");

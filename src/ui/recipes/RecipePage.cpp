@@ -68,7 +68,7 @@ void RecipePage::addPanel()
                Layout::row({Layout::stretch(), cmdRecipeTree}),
            }),
            60);
-    m_panel->setMinimumWidth(px(1470));
+    m_panel->setMinimumWidth(px(1515));
 }
 
 Label* RecipePage::addLabel(const QString& name, const QString& caption)
@@ -89,7 +89,7 @@ void RecipePage::addGrid()
         {.header = m_design.resultHeader, .width = 1200, .align = RightBottom},
     });
     m_grid->setHeight(0, 240);
-    m_grid->setUsualHeight(285);
+    m_grid->setUsualHeight(300);
     m_grid->setFixedBack(Colour::White);
     m_grid->setBanded();
 }
