@@ -11,7 +11,8 @@ class Grid : public QTableView {
     Q_OBJECT
 
 public:
-    enum class Highlight { WithFocus, Always, Never };
+    /// Usually a selected row stays lit, and a single cell is lit only while the grid has the focus.
+    enum class Highlight { Usual, WithFocus, Always, Never };
 
     explicit Grid(QWidget* parent = nullptr);
 
@@ -81,6 +82,7 @@ public:
     void highlightRow(int row);
 
     QSize sizeHint() const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     /// Also for fixed cells. A click on a fixed column has made its row current.
@@ -117,6 +119,7 @@ private:
     void settle();
     void fitWidths();
     int firstDataColumn() const;
+    int lastReachableColumn() const;
     void makeCurrentAt(const QPoint& position);
     void paintCell(QPainter& painter, const QRect& area, int row, int column) const;
 
@@ -132,7 +135,7 @@ private:
     bool m_rowHighlighted = false;
     bool m_pressed = false;
 
-    Highlight m_highlight = Highlight::WithFocus;
+    Highlight m_highlight = Highlight::Usual;
     QColor m_lineColour = Colour::GridLine;
     QColor m_selectionColour = Colour::Selection;
 };

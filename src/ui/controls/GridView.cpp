@@ -191,9 +191,9 @@ void Grid::paintCell(QPainter& painter, const QRect& area, int row, int column) 
     const bool inCurrentRow = row == m_row && row >= fixedRows();
     const bool isCurrent = inCurrentRow && column == m_column && column >= fixedCols();
     const bool wholeRow = m_rowHighlighted || selectionBehavior() == SelectRows;
-    const bool lit =
-        m_highlight != Highlight::Never && rowSpan(row, column) == 1
-        && (wholeRow ? inCurrentRow : isCurrent && (hasFocus() || m_highlight == Highlight::Always));
+    const bool staysLit = m_highlight == Highlight::Always || (m_highlight == Highlight::Usual && wholeRow);
+    const bool lit = m_highlight != Highlight::Never && rowSpan(row, column) == 1
+                     && (wholeRow ? inCurrentRow : isCurrent) && (staysLit || hasFocus());
 
     const QRect inside = area.adjusted(0, 0, -1, -1);
     painter.fillRect(inside, lit ? m_selectionColour : m_model->backColour(row, column));
@@ -319,5 +319,27 @@ QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifier
             row += step;
         next = m_model->index(row, m_column);
     }
-    return next.isValid() ? next.siblingAtColumn(std::max(next.column(), firstDataColumn())) : currentIndex();
+    if (!next.isValid())
+        return currentIndex();
+    return next.siblingAtColumn(std::max(std::min(next.column(), lastReachableColumn()), firstDataColumn()));
+}
+
+/// Empty columns that lie out of view are no place for the cursor.
+int Grid::lastReachableColumn() const
+{
+    int column = cols() - 1;
+    while (column > 0 && m_layout.neededWidths[column] == 0 && !m_model->columns[column].clips
+           && (isColumnHidden(column) || horizontalHeader()->sectionPosition(column) >= viewport()->width()))
+        --column;
+    return column;
+}
+
+/// The fixed columns come back into view whenever the cell leaves room for them.
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    horizontalScrollBar()->setValue(0);
+    QTableView::scrollTo(index, hint);
+    if (index.isValid() && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        && !m_model->columns[index.column()].clips)
+        horizontalScrollBar()->setValue(0);
 }
