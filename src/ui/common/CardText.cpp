@@ -1,6 +1,5 @@
 #include "ui/common/CardText.h"
 
-#include "data/DualSwords.h"
 #include "text/Amount.h"
 
 namespace {
@@ -10,11 +9,7 @@ QString weaponNotes(const GameFile& game, const Item& item)
     if (!item.isDualSword())
         return item.notes;
     const auto sword = dualSwordByName(game, item.name);
-    if (!sword || sword->note == u"없음")
-        return {};
-    return "이도류는 양손검, 양손둔기, 격투무기와 함께 인챈트시 일반 한손검보다 공격력이 더 증가하며 "
-           "4이상 인챈트 되면 "
-           + sword->note + "하는 기능이 부여된다. ";
+    return sword ? dualSwordNotes(*sword) : QString();
 }
 
 } // namespace
@@ -58,4 +53,13 @@ CardText cardText(const GameFile& game, const Item& item, const CardWording& wor
 QString defenceCaption(const Item& item)
 {
     return item.isArmour() ? "방어력 : " : "마법저항 : ";
+}
+
+QString dualSwordNotes(const DualSword& sword)
+{
+    if (sword.note == u"없음")
+        return {};
+    return "이도류는 양손검, 양손둔기, 격투무기와 함께 인챈트시 일반 한손검보다 공격력이 더 증가하며 "
+           "4이상 인챈트 되면 "
+           + sword.note + "하는 기능이 부여된다. ";
 }

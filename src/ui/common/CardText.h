@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DualSwords.h"
 #include "data/Items.h"
 
 /// Where the main window's item card and the NPC window's differ.
@@ -29,3 +30,6 @@ CardText cardText(const GameFile& game, const Item& item, const CardWording& wor
 
 /// "방어력 : " or "마법저항 : ".
 QString defenceCaption(const Item& item);
+
+/// What the sword gains from enchanting; empty when it gains nothing.
+QString dualSwordNotes(const DualSword& sword);

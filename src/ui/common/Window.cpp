@@ -71,11 +71,25 @@ void Window::placeOverMain(std::optional<int> width)
 
 void Window::centreOnMain()
 {
-    const QWidget* main = mainWindow();
-    const QRect desktop = (main ? main : this)->screen()->availableGeometry();
-    const QPoint corner = (main ? main->frameGeometry() : desktop).center() - rect().center();
-    move(std::max(desktop.left(), std::min(corner.x(), desktop.right() - width())),
-         std::max(desktop.top(), std::min(corner.y(), desktop.bottom() - height())));
+    centreOn(mainWindow() ? mainWindow()->frameGeometry() : desktop());
+}
+
+void Window::centreOnScreen()
+{
+    centreOn(desktop());
+}
+
+QRect Window::desktop() const
+{
+    return (mainWindow() ? mainWindow() : this)->screen()->availableGeometry();
+}
+
+void Window::centreOn(const QRect& area)
+{
+    const QPoint corner = area.center() - rect().center();
+    const QRect bounds = desktop();
+    move(std::max(bounds.left(), std::min(corner.x(), bounds.right() - width())),
+         std::max(bounds.top(), std::min(corner.y(), bounds.bottom() - height())));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

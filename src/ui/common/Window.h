@@ -41,11 +41,16 @@ protected:
     /// Takes the main window's left, top and height, and its width unless one is given in twips.
     void placeOverMain(std::optional<int> width = {});
     void centreOnMain();
+    /// On the screen that the main window is on.
+    void centreOnScreen();
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QRect desktop() const;
+    void centreOn(const QRect& area);
+
     QPushButton* m_defaultButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     bool m_loaded = false;

@@ -92,6 +92,32 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+AmountBox::AmountBox(QWidget* parent)
+    : AmountBox({}, parent)
+{
+}
+
+AmountBox::AmountBox(const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void AmountBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        selectAll();
+    m_enteredByClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void AmountBox::mousePressEvent(QMouseEvent* event)
+{
+    // The click that brought the focus would put the caret in place of the selection.
+    if (!std::exchange(m_enteredByClick, false))
+        QLineEdit::mousePressEvent(event);
+}
+
 PictureBox::PictureBox(QWidget* parent)
     : QLabel(parent)
 {

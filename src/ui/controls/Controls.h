@@ -82,6 +82,20 @@ public:
     LinkLabel(const QString& text, QWidget* parent);
 };
 
+/// A right-aligned box for a figure. Entering it, also by a click, selects its whole text.
+class AmountBox : public QLineEdit {
+public:
+    explicit AmountBox(QWidget* parent);
+    AmountBox(const QString& text, QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool m_enteredByClick = false;
+};
+
 /// Shows a picture at its own size from the top left corner, clipped to the box.
 class PictureBox : public QLabel {
 public:

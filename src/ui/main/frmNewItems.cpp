@@ -9,8 +9,6 @@
 #include "ui/controls/Layouts.h"
 #include "ui/main/ConfirmLoss.h"
 
-#include <QScreen>
-
 namespace {
 
 using Designs = std::vector<hub::ItemField::Design>;
@@ -101,7 +99,7 @@ frmNewItems::frmNewItems()
     onClick(cmdApply, [this] { cmdApply_Click(); });
     onClick(cmdCancel, [this] { cmdCancel_Click(); });
     setCancelButton(cmdCancel);
-    move(screen()->availableGeometry().center() - rect().center());
+    centreOnScreen();
 }
 
 QLayout* frmNewItems::addFields()

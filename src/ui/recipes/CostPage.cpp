@@ -4,8 +4,8 @@
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Handlers.h"
+#include "ui/common/Subtotals.h"
 #include "ui/controls/Layouts.h"
-#include "ui/recipes/Subtotals.h"
 #include "ui/recipes/frmRecipe.h"
 
 namespace recipes {

@@ -4,23 +4,11 @@
 #include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
+#include "ui/common/CraftFromStock.h"
 #include "ui/common/Handlers.h"
 #include "ui/controls/Layouts.h"
 
 namespace recipes {
-
-namespace {
-
-/// A name without a row is given one, and holds 0.
-double storedCount(PriceFile& prices, const QString& name)
-{
-    const auto held = prices.findHolding(name);
-    if (!held)
-        prices.ensureHoldingRow(name);
-    return held.value_or(Number()).value();
-}
-
-} // namespace
 
 HoldingsPage::HoldingsPage()
     : RecipePage({
@@ -104,36 +92,15 @@ bool HoldingsPage::holdsNoFigure(int row) const
 
 void HoldingsPage::cmdMake_Click()
 {
-    bool suffices = false;
-    if (!withDatabase([&] { suffices = storedStockSuffices(); }))
-        return;
-    if (!suffices) {
-        showMessage({"재료가 부족하여 제작이 불가능합니다.", "재료부족", QMessageBox::Critical});
+    std::vector<MaterialNeed> needs;
+    for (const int row : namedRows())
+        needs.push_back({nameAt(row), amountAt(row, Amount)});
+
+    const CraftOutcome outcome = craftFromStock(item().name, needs);
+    if (outcome == CraftOutcome::ShortOfMaterials)
         cmdMake->setEnabled(false);
-        return;
-    }
-    if (!confirm("아이템을 제작합니다.\r\n\r\n'예' 를 누르면 자동으로 보유량이 차감 됩니다.", item().name,
-                 QMessageBox::No))
-        return;
-    if (withDatabase([this] { subtractOneCraft(); }) && withDatabase([this] { RefreshHoldings(); }))
+    else if (outcome == CraftOutcome::Crafted && withDatabase([this] { RefreshHoldings(); }))
         showBlock();
-}
-
-bool HoldingsPage::storedStockSuffices() const
-{
-    PriceDb prices(ReadWrite);
-    return std::ranges::all_of(namedRows(), [&](int row) {
-        return StockLine{amountAt(row, Amount), storedCount(prices, nameAt(row))}.shortage() == 0;
-    });
-}
-
-void HoldingsPage::subtractOneCraft() const
-{
-    PriceDb prices(ReadWrite);
-    for (const int row : namedRows()) {
-        const StockLine line{amountAt(row, Amount), storedCount(prices, nameAt(row))};
-        prices.saveHolding(nameAt(row), static_cast<double>(line.leftAfterCraft()));
-    }
 }
 
 void HoldingsPage::RefreshHoldings()

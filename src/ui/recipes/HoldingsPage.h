@@ -17,8 +17,6 @@ private:
     void cmdSaveM_Click();
     bool holdsNoFigure(int row) const;
     void cmdMake_Click();
-    bool storedStockSuffices() const;
-    void subtractOneCraft() const;
     void RefreshHoldings();
 
     QPushButton* cmdMake;

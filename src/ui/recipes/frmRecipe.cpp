@@ -5,8 +5,8 @@
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Handlers.h"
+#include "ui/common/Subtotals.h"
 #include "ui/controls/Controls.h"
-#include "ui/recipes/Subtotals.h"
 
 #include <QStatusBar>
 
@@ -116,7 +116,7 @@ void frmRecipe::cmdCalc_Click()
 {
     // An overflow must not leave the previous total standing.
     txtTotal->clear();
-    txtTotal->setText(FormatAmount(recipes::writeSubtotals(fgrdPrice, Amount), "#,### "));
+    txtTotal->setText(FormatAmount(writeSubtotals(fgrdPrice, Amount), "#,### "));
 }
 
 void frmRecipe::cmdDelete_Click()

@@ -2,10 +2,6 @@
 
 class Grid;
 
-namespace recipes {
-
 /// For a grid whose amount, price and subtotal stand side by side: writes every data row's subtotal from the
 /// figures as they are shown, and returns the total.
 double writeSubtotals(Grid* grid, int amountColumn);
-
-} // namespace recipes

@@ -1,10 +1,8 @@
-#include "ui/recipes/Subtotals.h"
+#include "ui/common/Subtotals.h"
 
 #include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "ui/controls/Grid.h"
-
-namespace recipes {
 
 double writeSubtotals(Grid* grid, int amountColumn)
 {
@@ -16,5 +14,3 @@ double writeSubtotals(Grid* grid, int amountColumn)
     }
     return totalCost(lines);
 }
-
-} // namespace recipes
