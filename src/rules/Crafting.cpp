@@ -1,6 +1,6 @@
 #include "rules/Crafting.h"
 
-#include "text/Number.h"
+#include "text/Amount.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +19,14 @@ double totalCost(std::span<const CostLine> lines)
     double total = 0;
     for (const CostLine& line : lines)
         total += line.subtotal();
+    return total;
+}
+
+double totalOfRoundedSubtotals(std::span<const CostLine> lines)
+{
+    double total = 0;
+    for (const CostLine& line : lines)
+        total += RoundAsShown(line.subtotal());
     return total;
 }
 

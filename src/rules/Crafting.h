@@ -14,6 +14,8 @@ struct CostLine {
 };
 
 double totalCost(std::span<const CostLine> lines);
+/// The sum of the subtotals as they are shown: each is rounded to a whole number first.
+double totalOfRoundedSubtotals(std::span<const CostLine> lines);
 
 /// One material: how many a craft needs and how many the user holds. The functions take both to the nearest
 /// whole number.

@@ -5,6 +5,7 @@
 #include "ui/base/frmOptions.h"
 #include "ui/base/frmServers.h"
 #include "ui/common/Handlers.h"
+#include "ui/guides/Guides.h"
 
 #include <QKeyEvent>
 
@@ -48,10 +49,10 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuSep4"},
         {"mnuTrader", "NPC 취급 물품 및 비용", "Ctrl+A"},
         {"mnuClass", "종족별 직업 && 스킬", "Ctrl+Z"},
-        {"mnuCoins", "동전도감", "Ctrl+W"},
-        {"mnuReagents", "시약제조", "Ctrl+S"},
-        {"mnuQuests", "퀘스트", "Ctrl+X"},
-        {"mnuAgit", "아지트", "Ctrl+E"},
+        {"mnuCoins", "동전도감", "Ctrl+W", showWindow<frmCoins>},
+        {"mnuReagents", "시약제조", "Ctrl+S", showWindow<frmReagents>},
+        {"mnuQuests", "퀘스트", "Ctrl+X", showWindow<frmQuests>},
+        {"mnuAgit", "아지트", "Ctrl+E", showWindow<frmAgit>},
         {"mnuSep5"},
         {"mnuMonsters", "몬스터", "Ctrl+Q"},
     });

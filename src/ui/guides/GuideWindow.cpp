@@ -1,0 +1,94 @@
+#include "ui/guides/GuideWindow.h"
+
+#include "ui/common/Handlers.h"
+#include "ui/guides/PricePanel.h"
+
+#include <QStatusBar>
+
+namespace guides {
+
+namespace {
+
+constexpr int Width = 12285;
+constexpr int DesignedHeight = 6675;
+constexpr int RightSide = 4950;
+constexpr int Gap = 45;
+constexpr int StatusHeight = 270;
+constexpr int BottomMargin = StatusHeight + 20;
+
+} // namespace
+
+GuideWindow::GuideWindow(Guide guide)
+    : Window(guide.windowName, guide.caption, Sizable, Width, DesignedHeight + BottomMargin)
+    , m_guide(std::move(guide))
+{
+    tvTree = add<Tree>(this, "tvTree", {0, 0, RightSide - Gap, DesignedHeight});
+    on(tvTree, &Tree::nodeClicked, [this](const QString& key) { tvTree_NodeClick(key); });
+
+    int top = 0;
+    if (m_guide.prices) {
+        m_prices = new PricePanel(this, RightSide, *m_guide.prices);
+        top = m_guide.prices->height + Gap;
+    }
+    lblStatus = add<Grid>(this, "lblStatus", {RightSide, top, PricePanel::Width, DesignedHeight - top});
+    staBar = add<QStatusBar>(this, "staBar");
+}
+
+void GuideWindow::Form_Load()
+{
+    placeOverMain(Width);
+    SetGrid();
+    FillTree();
+    restoreNode();
+    if (m_prices)
+        m_prices->loadPrices();
+}
+
+void GuideWindow::Form_Unload()
+{
+    if (const auto key = tvTree->selectedKey(); key && m_guide.rememberedNode)
+        m_guide.rememberedNode->save(*key);
+}
+
+void GuideWindow::resizeEvent(QResizeEvent*)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{tvTree, lblStatus}) {
+        if (const int room = height() - control->y() - px(BottomMargin); room >= 0)
+            control->resize(control->width(), room);
+    }
+    staBar->setGeometry(0, height() - px(StatusHeight), width(), px(StatusHeight));
+}
+
+void GuideWindow::SetGrid()
+{
+    if (m_prices)
+        m_prices->SetGrid();
+
+    lblStatus->setFixed(0, 0);
+    lblStatus->setColumns({{.width = 7000, .align = Align::LeftCentre}});
+    lblStatus->setLineColour(Colour::White);
+    lblStatus->setHighlight(Grid::Highlight::Never);
+    for (const QString& line : m_guide.information)
+        lblStatus->addRow({line});
+}
+
+void GuideWindow::FillTree()
+{
+    tvTree->setNodes(readGuideTree(m_guide.treeFile));
+}
+
+void GuideWindow::restoreNode()
+{
+    if (!m_guide.rememberedNode)
+        return;
+    if (const QString key = m_guide.rememberedNode->get(); tvTree->select(key))
+        tvTree_NodeClick(key);
+}
+
+void GuideWindow::tvTree_NodeClick(const QString& key)
+{
+    if (m_prices)
+        m_prices->showNeedsOf(key);
+}
+
+} // namespace guides
