@@ -4,6 +4,8 @@
 #include "ui/base/frmCastles.h"
 #include "ui/base/frmOptions.h"
 #include "ui/base/frmServers.h"
+#include "ui/calculators/frmDress.h"
+#include "ui/calculators/frmSoulshot.h"
 #include "ui/common/Handlers.h"
 #include "ui/guides/Guides.h"
 
@@ -31,13 +33,14 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuOptions", "옵션", "", showWindow<frmOptions>},
     });
     addEntries("mnuSource", "원가계산", {
-        {"mnuSoulshot", "정령탄 원가 계산기", "F1"},
-        {"mnuSoulshot2", "정령탄 원가 계산기2", "F2"},
+        // These two are crossed on purpose.
+        {"mnuSoulshot", "정령탄 원가 계산기", "F1", showWindow<frmSoulshot2>},
+        {"mnuSoulshot2", "정령탄 원가 계산기2", "F2", showWindow<frmSoulshot>},
         {"mnuSep3"},
         {"mnuSets", "세트아이템 제작 원가", "F3"},
         {"mnuSep6"},
-        {"mnuDress", "예복 만들기", ""},
-        {"mnuDress2", "헤어 악세사리", ""},
+        {"mnuDress", "예복 만들기", "", showWindow<frmDress>},
+        {"mnuDress2", "헤어 악세사리", "", showWindow<frmDress2>},
         {"mnuSep7"},
         {"mnuProperty", "자산관리", "F5"},
         {"mnuDualSword", "이도류 제작 원가", "F6"},
