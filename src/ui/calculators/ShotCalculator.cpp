@@ -60,10 +60,14 @@ ShotCalculator::ShotCalculator(const QString& name, int height, Question questio
     onClick(add<QPushButton>(this, "cmdSave", "판매금액저장", {4590, 3780, 1365, 345}),
             [this] { cmdSave_Click(); });
 
-    txtCount = add<AmountBox>(this, "txtCount", m_question.count, {60, 4290, 1095, 270});
-    add<Label>(this, "Label9", m_question.prompt, {1200, 4335});
-    onClick(add<QPushButton>(this, "cmdCalc", "계산", {7800, 4230, 1305, 345}), [this] { cmdCalc_Click(); });
-    fgrdSS = add<Grid>(this, "fgrdSS", {60, 4590, 10125, 3945});
+    // The lower half moves up where the window would cut off its last row.
+    constexpr int ResultHeight = 3945;
+    const int top = std::min(4590, height - ResultHeight - 30);
+    txtCount = add<AmountBox>(this, "txtCount", m_question.count, {60, top - 300, 1095, 270});
+    add<Label>(this, "Label9", m_question.prompt, {1200, top - 255});
+    onClick(add<QPushButton>(this, "cmdCalc", "계산", {7800, top - 360, 1305, 345}),
+            [this] { cmdCalc_Click(); });
+    fgrdSS = add<Grid>(this, "fgrdSS", {60, top, 10125, ResultHeight});
 }
 
 void ShotCalculator::Form_Load()

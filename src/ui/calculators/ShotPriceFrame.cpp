@@ -44,7 +44,8 @@ double ShotPriceFrame::crystalPrice(int grade) const
 
 double ShotPriceFrame::orePrice(Ore ore) const
 {
-    return ReadAmount(m_boxes.at(GradeD + ore - SoulshotOre).box->text());
+    const int firstOre = GradeD - GradeS + 1;
+    return ReadAmount(m_boxes.at(firstOre + (ore - SoulshotOre)).box->text());
 }
 
 void ShotPriceFrame::Command3_Click()

@@ -23,7 +23,7 @@ constexpr std::array<CrystalPreset, 5> CrystalPresets{{
 
 frmSoulshot::frmSoulshot()
     : ShotCalculator(
-        "frmSoulshot", 8580,
+        "frmSoulshot", 8460,
         {
             .count = "1,000,000",
             .prompt = "발 생산에 필요한 결정체 및 정령석 또는 마정석의 갯수는 얼마일까요 ?   ---->>",
