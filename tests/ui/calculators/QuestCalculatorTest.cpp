@@ -58,7 +58,7 @@ TEST_F(QuestCalculatorTest, TheAdenaCountsEvenWhenNoPriceCanBeRead)
     EXPECT_EQ(dress.text("txtTotal"), "500,000 ");
 
     chooseServer(0);
-    start();
+    startAsIs();
     boxes.takeTexts();
     EXPECT_EQ(open("mnuDress", "frmDress").text("txtTotal"), "500,000 ");
     EXPECT_EQ(boxes.take().text, "서버설정후 사용바람");
