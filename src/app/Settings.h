@@ -22,6 +22,9 @@ inline constexpr std::array<TextSetting, 5> CrystalRanges{{
     {"optCryD", "550*630*10"},
 }};
 
+/// What one ancient adena is worth, on every server.
+inline constexpr TextSetting AncientAdena{"AncientAdena", "1"};
+
 // The main window. Lengths are in twips.
 inline constexpr int LongestLength = 245'000;
 inline constexpr WholeSetting MainWindowState{"MainWindowState"};

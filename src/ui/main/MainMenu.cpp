@@ -7,6 +7,9 @@
 #include "ui/calculators/frmDress.h"
 #include "ui/calculators/frmSoulshot.h"
 #include "ui/common/Handlers.h"
+#include "ui/dualsword/frmDualSCost.h"
+#include "ui/dualsword/frmSoulCrysList.h"
+#include "ui/dualsword/frmSoulCrystal.h"
 #include "ui/guides/Guides.h"
 
 #include <QKeyEvent>
@@ -43,12 +46,12 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuDress2", "헤어 악세사리", "", showWindow<frmDress2>},
         {"mnuSep7"},
         {"mnuProperty", "자산관리", "F5"},
-        {"mnuDualSword", "이도류 제작 원가", "F6"},
+        {"mnuDualSword", "이도류 제작 원가", "F6", showWindow<frmDualSCost>},
         {"mnuPrimeCost", "원가 결정가", "F7"},
     });
     addEntries("mnuEtc", "정보", {
-        {"mnuSoulCrystalsInfo", "집혼석 옵션 정보", ""},
-        {"mnuSoulCrystalList", "집혼석 옵션 무기", ""},
+        {"mnuSoulCrystalsInfo", "집혼석 옵션 정보", "", showWindow<frmSoulCrystal>},
+        {"mnuSoulCrystalList", "집혼석 옵션 무기", "", showWindow<frmSoulCrysList>},
         {"mnuSep4"},
         {"mnuTrader", "NPC 취급 물품 및 비용", "Ctrl+A"},
         {"mnuClass", "종족별 직업 && 스킬", "Ctrl+Z"},

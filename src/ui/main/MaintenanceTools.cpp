@@ -3,6 +3,7 @@
 #include "app/Databases.h"
 #include "ui/common/Handlers.h"
 #include "ui/controls/Controls.h"
+#include "ui/dualsword/frmSoulCrystal.h"
 #include "ui/main/ConfirmLoss.h"
 #include "ui/main/frmEditMain.h"
 #include "ui/main/frmNewItems.h"
@@ -46,7 +47,7 @@ MaintenanceTools::MaintenanceTools(QWidget* parent)
     cmdEditRecipe->setEnabled(false);
     onClick(cmdEditRecipe, [this] { cmdEditRecipe_Click(); });
     button("cmdShowPR", "+", 5, 12030, 375);
-    button("cmdShowSoulOreInfo", "+", 5, 12435, 375);
+    onClick(button("cmdShowSoulOreInfo", "+", 5, 12435, 375), showWindow<frmSoulCrystal>);
     onClick(button("Command1", "몬스터", 6), Command1_Click);
 }
 
