@@ -7,6 +7,7 @@
 #include "rules/Grades.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
+#include "ui/common/Subtotals.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/Tree.h"
 #include "ui/dualsword/WeaponPanel.h"
@@ -202,12 +203,10 @@ void frmDualSCost::cmdCalc_Click()
     lblTotal->clear();
     lblTotal2->clear();
 
+    writeSubtotals(fgrdPrice, Count);
     std::vector<double> amounts{fraWapon[0]->amount(), fraWapon[1]->amount()};
-    for (int row = 1; row < fgrdPrice->rows(); ++row) {
-        const CostLine line{ReadAmount(fgrdPrice->text(row, Count)), ReadAmount(fgrdPrice->text(row, Price))};
-        fgrdPrice->setText(row, Subtotal, FormatAmount(line.subtotal(), "#,## "));
+    for (int row = 1; row < fgrdPrice->rows(); ++row)
         amounts.push_back(ReadAmount(fgrdPrice->text(row, Subtotal)));
-    }
     lblTotal->setText(FormatAmount(sumOfWholeAmounts(amounts), "#,##"));
     fgrdShop_Click();
 }
