@@ -34,3 +34,11 @@ std::vector<Drop> dropsContaining(const GameFile& game, const QString& text)
                {"%" + plain + "%"})
         .map(readDrop);
 }
+
+std::vector<Drop> dropsOfMonster(const GameFile& game, const QString& name, Number level)
+{
+    return game
+        .query("SELECT * FROM MonsterItem WHERE Monsters = ?1 AND (?2 IS NULL OR Levels = ?2) ORDER BY rowid",
+               {name, level})
+        .map(readDrop);
+}

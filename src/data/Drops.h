@@ -19,3 +19,5 @@ struct Drop {
 std::vector<Drop> dropsNamed(const GameFile& game, const QStringList& names);
 /// The rows whose item contains the text, which has no wildcards, in stored order.
 std::vector<Drop> dropsContaining(const GameFile& game, const QString& text);
+/// What monsters of that name yield, at one level or at any, in stored order.
+std::vector<Drop> dropsOfMonster(const GameFile& game, const QString& name, Number level = {});
