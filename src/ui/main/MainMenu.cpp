@@ -11,6 +11,8 @@
 #include "ui/dualsword/frmSoulCrysList.h"
 #include "ui/dualsword/frmSoulCrystal.h"
 #include "ui/guides/Guides.h"
+#include "ui/reference/frmClass.h"
+#include "ui/reference/frmMonsters.h"
 
 #include <QKeyEvent>
 
@@ -54,13 +56,13 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuSoulCrystalList", "집혼석 옵션 무기", "", showWindow<frmSoulCrysList>},
         {"mnuSep4"},
         {"mnuTrader", "NPC 취급 물품 및 비용", "Ctrl+A"},
-        {"mnuClass", "종족별 직업 && 스킬", "Ctrl+Z"},
+        {"mnuClass", "종족별 직업 && 스킬", "Ctrl+Z", showWindow<frmClass>},
         {"mnuCoins", "동전도감", "Ctrl+W", showWindow<frmCoins>},
         {"mnuReagents", "시약제조", "Ctrl+S", showWindow<frmReagents>},
         {"mnuQuests", "퀘스트", "Ctrl+X", showWindow<frmQuests>},
         {"mnuAgit", "아지트", "Ctrl+E", showWindow<frmAgit>},
         {"mnuSep5"},
-        {"mnuMonsters", "몬스터", "Ctrl+Q"},
+        {"mnuMonsters", "몬스터", "Ctrl+Q", showWindow<frmMonsters>},
     });
     addEntries("mnuHelp", "도움말", {
         {"mnuAbout", "코브린 정보", "", showWindow<frmAbout>},

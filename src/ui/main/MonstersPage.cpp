@@ -2,6 +2,8 @@
 
 #include "data/Drops.h"
 #include "rules/Loot.h"
+#include "ui/common/Handlers.h"
+#include "ui/reference/frmMonsters2.h"
 
 namespace hub {
 namespace {
@@ -30,6 +32,7 @@ MonstersPage::MonstersPage()
 {
     grid()->setFixedBack(Colour::Header);
     grid()->setWraps(true);
+    on(grid(), &Grid::cellDoubleClicked, [this] { fgrdItem_DblClick(); });
 }
 
 void MonstersPage::ListDropMonsters(const GameFile& game, const Item& item)
@@ -40,6 +43,14 @@ void MonstersPage::ListDropMonsters(const GameFile& game, const Item& item)
         rows.push_back({kindTitle(drop.kind), " " + drop.item, drop.level.text(), " " + drop.monster});
     grid()->setList(rows);
     grid()->sortRows(Kind, Monster);
+}
+
+void MonstersPage::fgrdItem_DblClick()
+{
+    auto* details = showWindow<frmMonsters2>();
+    details->iNodeNo = ToInt32(LeadingNumber(grid()->text(grid()->row(), Level)));
+    details->sNode = grid()->text(grid()->row(), Monster).trimmed();
+    details->ShowMonsters(details->sNode, details->iNodeNo);
 }
 
 } // namespace hub

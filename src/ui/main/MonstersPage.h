@@ -11,6 +11,9 @@ public:
     MonstersPage();
 
     void ListDropMonsters(const GameFile& game, const Item& item);
+
+private:
+    void fgrdItem_DblClick();
 };
 
 } // namespace hub
