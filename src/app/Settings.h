@@ -38,6 +38,9 @@ inline constexpr WholeSetting Sort{"Sort"};
 inline constexpr WholeSetting Grade{.key = "Grade", .most = 6};
 inline constexpr WholeSetting Type{.key = "Type", .most = 6};
 
+/// The cost-versus-crystal list's grade, 0 for S to 4 for D.
+inline constexpr WholeSetting PrimeCost{.key = "PrimeCost", .most = 4};
+
 // The key of the node that each tree window showed last.
 inline constexpr TextSetting TraderNodes{"TraderNodes"};
 inline constexpr TextSetting CoinsNodes{"CoinsNodes"};

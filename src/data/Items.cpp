@@ -52,6 +52,12 @@ std::vector<Item> weaponsOfTier(const GameFile& game, int grade, double crystal,
         .map(readItem);
 }
 
+std::vector<Item> craftableItemsOfGrade(const GameFile& game, int grade)
+{
+    return game.query("SELECT * FROM Items WHERE Recipe > 0 AND Grade = ? ORDER BY rowid", {grade})
+        .map(readItem);
+}
+
 std::vector<ItemHeading> searchItems(const GameFile& game, const ItemFilter& filter)
 {
     QString sql = "SELECT CodeNo, Name, Type1 FROM Items WHERE Name NOT NULL";

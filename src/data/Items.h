@@ -54,6 +54,9 @@ std::optional<Item> itemByName(const GameFile& game, const QString& name);
 /// The weapons of that grade that yield exactly that many crystals, dual swords or all others, by name.
 std::vector<Item> weaponsOfTier(const GameFile& game, int grade, double crystal, bool dualSwords);
 
+/// The items of that grade that have a recipe, in stored order.
+std::vector<Item> craftableItemsOfGrade(const GameFile& game, int grade);
+
 struct ItemFilter {
     /// Matched anywhere in the name, as a `SearchPattern`.
     QString typed;

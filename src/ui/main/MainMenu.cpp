@@ -5,6 +5,8 @@
 #include "ui/base/frmOptions.h"
 #include "ui/base/frmServers.h"
 #include "ui/calculators/frmDress.h"
+#include "ui/calculators/frmPrimeCost.h"
+#include "ui/calculators/frmSets.h"
 #include "ui/calculators/frmSoulshot.h"
 #include "ui/common/Handlers.h"
 #include "ui/dualsword/frmDualSCost.h"
@@ -42,14 +44,14 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuSoulshot", "정령탄 원가 계산기", "F1", showWindow<frmSoulshot2>},
         {"mnuSoulshot2", "정령탄 원가 계산기2", "F2", showWindow<frmSoulshot>},
         {"mnuSep3"},
-        {"mnuSets", "세트아이템 제작 원가", "F3"},
+        {"mnuSets", "세트아이템 제작 원가", "F3", showWindow<frmSets>},
         {"mnuSep6"},
         {"mnuDress", "예복 만들기", "", showWindow<frmDress>},
         {"mnuDress2", "헤어 악세사리", "", showWindow<frmDress2>},
         {"mnuSep7"},
         {"mnuProperty", "자산관리", "F5"},
         {"mnuDualSword", "이도류 제작 원가", "F6", showWindow<frmDualSCost>},
-        {"mnuPrimeCost", "원가 결정가", "F7"},
+        {"mnuPrimeCost", "원가 결정가", "F7", showWindow<frmPrimeCost>},
     });
     addEntries("mnuEtc", "정보", {
         {"mnuSoulCrystalsInfo", "집혼석 옵션 정보", "", showWindow<frmSoulCrystal>},

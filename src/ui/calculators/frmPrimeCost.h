@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/common/Window.h"
+
+#include <QTimer>
+
+class GameFile;
+class Grid;
+class PriceFile;
+class QGroupBox;
+class QStatusBar;
+
+/// Every craftable item of a grade with its material cost, and that cost per crystal it yields. A run costs
+/// the list in short steps, each an operation of its own, so the rest of the program works meanwhile.
+class frmPrimeCost : public Window {
+public:
+    frmPrimeCost();
+
+protected:
+    void Form_Load() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum CloseReason { ByUser, ByItself, BySessionEnd };
+
+    bool Form_QueryUnload(CloseReason reason);
+    void fgrd_DblClick();
+    void optGrade_Click(int index);
+    void cmdStart_Click();
+    bool ListCraftItems();
+
+    void step();
+    void costNextRows();
+    void costRow(const GameFile& game, const PriceFile& prices, int row);
+    bool hasRowsToCost() const;
+    void endRun();
+
+    QGroupBox* fraTop;
+    QPushButton* cmdStart;
+    Grid* fgrd;
+    QStatusBar* StatusBar1;
+
+    int iGradeIndex = 0;
+    /// Until the first run, choosing a grade starts nothing.
+    bool bLoading = true;
+    bool bRunning = false;
+    bool bStopRequest = false;
+
+    /// Fires once and is started again by each step, so no step runs inside another.
+    QTimer m_stepTimer;
+    int m_nextRow = 1;
+    bool m_closingItself = false;
+};

@@ -1,0 +1,110 @@
+#include "ui/calculators/frmSets.h"
+
+#include "app/Databases.h"
+#include "app/Settings.h"
+#include "rules/Grades.h"
+#include "ui/common/Handlers.h"
+#include "ui/controls/Tree.h"
+
+#include <QStatusBar>
+
+namespace {
+
+QString variantKey(const SetPart& part)
+{
+    return part.set + "_" + part.success.text();
+}
+
+QString setKey(const SetPart& part)
+{
+    return "0_" + variantKey(part);
+}
+
+TreeNode setNode(const SetPart& head)
+{
+    const bool showsRate = gradeOfLetter(head.grade) <= GradeB;
+    return {setKey(head), showsRate ? head.set + " (" + head.success.text() + "%)" : head.set, head.grade};
+}
+
+TreeNode partNode(const SetPart& part)
+{
+    return {variantKey(part) + "_" + part.item + "_" + part.sort.text(), part.item, setKey(part)};
+}
+
+} // namespace
+
+frmSets::frmSets()
+    : Window("frmSets", "세트아이템 원가 계산", Sizable, 12270, 8025)
+    , tvTree(add<Tree>(this, "tvTree", {0, 0, 3405, 6765}))
+    , m_sheet(this, [this] { ListRedraw(); })
+    , m_materials(this, m_sheet)
+    , staBar(add<QStatusBar>(this, "staBar"))
+{
+    on(tvTree, &Tree::nodeClicked, [this](const QString& key) { NodeClick(key); });
+}
+
+void frmSets::Form_Load()
+{
+    placeOverMain(12285);
+    InitGrids();
+    FillTree();
+    if (const QString key = Setting::SetsItem.get(); tvTree->select(key))
+        NodeClick(key);
+}
+
+void frmSets::Form_Unload()
+{
+    if (const auto key = tvTree->selectedKey())
+        Setting::SetsItem.save(*key);
+}
+
+void frmSets::resizeEvent(QResizeEvent*)
+{
+    const int bottom = height() - px(290);
+    if (bottom >= 0)
+        tvTree->resize(tvTree->width(), bottom);
+    m_materials.reachDownTo(bottom);
+    staBar->setGeometry(0, height() - px(270), width(), px(270));
+}
+
+void frmSets::InitGrids()
+{
+    m_sheet.initGrid();
+    m_materials.initGrid();
+}
+
+void frmSets::FillTree()
+{
+    for (int grade = GradeS; grade <= GradeD; ++grade)
+        tvTree->add({gradeLetter(grade), gradeLetter(grade) + " 급"});
+    tvTree->add({"무급", "무급"});
+    withDatabase([this] { addSets(GameDb()); }, ignoreError);
+}
+
+/// Stops at the first row that has no place in the tree.
+void frmSets::addSets(const GameFile& game)
+{
+    const QStringList grades = tvTree->childKeys();
+    for (const SetPart& head : setHeads(game)) {
+        if (!grades.contains(head.grade) || !tvTree->add(setNode(head)))
+            return;
+        m_sets.insert(setKey(head), head);
+    }
+    for (const SetPart& part : allSetParts(game)) {
+        if (!tvTree->add(partNode(part)))
+            return;
+    }
+}
+
+void frmSets::NodeClick(const QString& key)
+{
+    if (!m_sets.contains(key))
+        return;
+    m_sheet.showSet(m_sets.value(key));
+    ListRedraw();
+}
+
+void frmSets::ListRedraw()
+{
+    m_materials.redraw();
+}
