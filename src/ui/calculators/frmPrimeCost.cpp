@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QThread>
 
 using namespace std::chrono_literals;
 
@@ -162,6 +163,7 @@ void frmPrimeCost::cmdStart_Click()
     cmdStart->setText("중지");
 
     m_nextRow = 1;
+    m_loopLevel = thread()->loopLevel();
     if (ListCraftItems() && hasRowsToCost()) {
         setCursor(Qt::BusyCursor);
         m_stepTimer.start(0ms);
@@ -197,8 +199,9 @@ void frmPrimeCost::step()
 {
     if (isClosed())
         return;
-    // A message box may be up in the middle of another window's operation, which this step would join.
-    if (QApplication::activeModalWidget())
+    // A message box runs a loop of its own, perhaps inside another window's operation, which a step would
+    // join.
+    if (thread()->loopLevel() > m_loopLevel)
         m_stepTimer.start(PauseForDialog);
     else if (withDatabase([this] { costNextRows(); }) && hasRowsToCost())
         m_stepTimer.start(0ms);

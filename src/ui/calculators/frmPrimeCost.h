@@ -50,5 +50,7 @@ private:
     /// Fires once and is started again by each step, so no step runs inside another.
     QTimer m_stepTimer;
     int m_nextRow = 1;
+    /// The depth of the event loop in which the run was started.
+    int m_loopLevel = 0;
     bool m_closingItself = false;
 };
