@@ -36,6 +36,8 @@ void frmServers::addServerGrid(const QString& name, Place where, std::span<const
         const int row = grid->row();
         setWindowTitle(" " + grid->text(row, 0) + " : " + grid->text(row, 1) + " (" + grid->text(row, 2)
                        + ") ");
+        for (Grid* list : findChildren<Grid*>())
+            list->setHighlight(list == grid ? Grid::Highlight::Usual : Grid::Highlight::Never);
         grid->highlightRow(row);
     };
     on(grid, &Grid::cellClicked, showChoice);

@@ -172,6 +172,7 @@ void Grid::setSelectionColour(const QColor& colour)
 void Grid::setHighlight(Highlight when)
 {
     m_highlight = when;
+    viewport()->update();
 }
 
 void Grid::setCurrent(int row, int column)

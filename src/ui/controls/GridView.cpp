@@ -15,6 +15,12 @@ namespace {
 
 const auto SettleEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+/// Scrolls no further than it takes to bring a stretch of the viewport into its `room`.
+void reveal(QScrollBar* bar, int start, int length, int room)
+{
+    bar->setValue(bar->value() + std::min(start, std::max(0, start + length - room)));
+}
+
 } // namespace
 
 /// Paints the model's fixed rows, which the body hides, so that they stay in view while it scrolls.
@@ -334,12 +340,22 @@ int Grid::lastReachableColumn() const
     return column;
 }
 
-/// The fixed columns come back into view whenever the cell leaves room for them.
+/// By row and column: Qt would scroll to a whole merge, away from the row under the pointer. The fixed
+/// columns come back into view whenever the cell leaves room for them.
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    const int row = index.row();
+    const int column = index.column();
+    if (!m_model->has(row, column))
+        return;
+    settle();
+    if (hint != EnsureVisible)
+        QTableView::scrollTo(index, hint);
+    else if (!isRowHidden(row))
+        reveal(verticalScrollBar(), rowViewportPosition(row), rowHeight(row), viewport()->height());
+
     horizontalScrollBar()->setValue(0);
-    QTableView::scrollTo(index, hint);
-    if (index.isValid() && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-        && !m_model->columns[index.column()].clips)
-        horizontalScrollBar()->setValue(0);
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || m_model->columns[column].clips)
+        reveal(horizontalScrollBar(), columnViewportPosition(column), columnWidth(column),
+               viewport()->width());
 }

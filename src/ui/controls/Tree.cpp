@@ -234,8 +234,20 @@ std::optional<QString> Tree::selectedKey() const
 
 void Tree::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        QTreeView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressedAt = event->position();
+    QTreeView::mousePressEvent(event);
+}
+
+/// The press has selected a node, so the click is that node's, wherever the pointer has slipped to since.
+void Tree::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QMouseEvent inPlace(event->type(), m_pressedAt, viewport()->mapToGlobal(m_pressedAt), event->button(),
+                        event->buttons(), event->modifiers());
+    QTreeView::mouseReleaseEvent(&inPlace);
 }
 
 /// Dragging would move the selection without a click.
@@ -253,6 +265,13 @@ void Tree::keyPressEvent(QKeyEvent* event)
 void Tree::inputMethodEvent(QInputMethodEvent* event)
 {
     event->ignore();
+}
+
+void Tree::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        resizeColumnToContents(0);
 }
 
 int Tree::sizeHintForColumn(int column) const

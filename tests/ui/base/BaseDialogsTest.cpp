@@ -11,8 +11,14 @@ TEST_F(BaseDialogsTest, AConfirmedServerIsStoredShownAndLoaded)
     const Driver chooser = open("mnuServer", "frmServers");
     EXPECT_THAT(chooser.cutOffTexts(), IsEmpty());
 
+    const auto firstServerIsLit = [&] {
+        return chooser.grid("fgrd")->viewport()->grab().toImage().pixelColor(3, 3) == Colour::Selection;
+    };
+    chooser.clickCell("fgrd", 0, 1);
+    EXPECT_TRUE(firstServerIsLit());
     boxes.answer(QMessageBox::Cancel);
     chooser.doubleClickCell("fgrd2", 1, 2);
+    EXPECT_FALSE(firstServerIsLit());
     EXPECT_EQ(boxes.take().text, "\" 22 : 오필리아 (Ophylia) \" 서버로 설정하시겠습니까?");
     EXPECT_EQ(ServerID, 7);
 

@@ -2,6 +2,7 @@
 #include "support/Driver.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +92,22 @@ TEST_F(ControlsTest, TheUserKeepsToDataCellsButClicksFireOnFixedOnes)
     EXPECT_EQ(clicks.size(), 2);
 }
 
+TEST_F(ControlsTest, AClickScrollsNeitherToATallMergeNorToAnEmptyColumn)
+{
+    grid->setColumns({{.merges = true}, {.width = 3000}, {.width = 3000}});
+    grid->setDataRows(std::vector<QStringList>(60, {"same"}));
+    const QPoint inMerge(5, grid->cellRect(8, 1).center().y());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, inMerge);
+    EXPECT_EQ(grid->rowAt(inMerge.y()), 8);
+    user.clickCell("fgrd", 8, 2);
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+
+    for (const int row : {60, 20}) {
+        grid->setCurrent(row, 0);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->cellRect(row, 1))) << row;
+    }
+}
+
 TEST_F(ControlsTest, ATreeRefusesTakenKeysAndSortsWhenAsked)
 {
     tree->setSorted(true);
@@ -121,6 +138,34 @@ TEST_F(ControlsTest, ANodeClickComesFromTheMouseAndTheKeysButNotFromFocusOrCode)
     user.press(Qt::Key_Down);
     user.press(Qt::Key_Down);
     EXPECT_THAT(clicked, ElementsAre("b", "c"));
+}
+
+TEST_F(ControlsTest, AClickThatSlipsBelongsToTheNodeItSelected)
+{
+    const QSignalSpy clicks(tree, &Tree::nodeClicked);
+    tree->setNodes({{"a", "a"}, {"b", "b"}});
+    const auto slip = [&](QPoint from, QPoint to) {
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, to);
+    };
+    const QPoint a = tree->visualRect(tree->indexOf("a")).center();
+    const QPoint b = tree->visualRect(tree->indexOf("b")).center();
+    slip(a, b);
+    slip(b + QPoint(0, 100), b);
+    EXPECT_EQ(tree->selectedKey(), "a");
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toString(), "a");
+}
+
+TEST_F(ControlsTest, ALongNodeFarDownCanBeScrolledToItsEnd)
+{
+    std::vector<TreeNode> nodes;
+    for (int row = 0; row < 100; ++row)
+        nodes.push_back({QString::number(row), QString(row == 95 ? 80 : 1, u'가')});
+    tree->setNodes(nodes);
+    settleEvents();
+    tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+    EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(tree->text("95")));
 }
 
 TEST_F(ControlsTest, CutOffCaptionsAreNoticed)
