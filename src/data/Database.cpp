@@ -2,6 +2,8 @@
 
 #include "data/Connection.h"
 
+#include <QScopedValueRollback>
+
 #include <list>
 
 namespace {
@@ -42,6 +44,13 @@ void releaseFiles()
         action();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void pauseOperation(const std::function<void()>& wait)
+{
+    releaseFiles();
+    const QScopedValueRollback paused(operationDepth, 0);
+    wait();
 }
 
 Database::Database(QString path, OpenMode mode)

@@ -17,6 +17,10 @@ void runOperation(const std::function<void()>& work);
 /// An operation that goes on afterwards opens its files again.
 void releaseFiles();
 
+/// Releases the files and runs `wait`, which may run an event loop. An operation that starts meanwhile, from
+/// a timer say, is one of its own: it commits and lets go of its files when it ends.
+void pauseOperation(const std::function<void()>& wait);
+
 /// An open database file. It lives inside an operation; every failure is thrown as an `Error`.
 class Database {
 public:

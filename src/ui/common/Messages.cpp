@@ -7,9 +7,10 @@
 #include <QScopeGuard>
 #include <QWindow>
 
-QMessageBox::StandardButton showMessage(const Message& message)
+namespace {
+
+QMessageBox::StandardButton runBox(const Message& message)
 {
-    releaseFiles();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restoreCursor = qScopeGuard(QApplication::restoreOverrideCursor);
 
@@ -24,6 +25,15 @@ QMessageBox::StandardButton showMessage(const Message& message)
     const auto first = message.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     box.setDefaultButton(message.defaultButton == QMessageBox::NoButton ? first : message.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+QMessageBox::StandardButton showMessage(const Message& message)
+{
+    auto answer = QMessageBox::NoButton;
+    pauseOperation([&] { answer = runBox(message); });
+    return answer;
 }
 
 void tell(const QString& text, const QString& title)
