@@ -45,10 +45,9 @@ std::optional<Item> itemByName(const GameFile& game, const QString& name)
 std::vector<Item> weaponsOfTier(const GameFile& game, int grade, double crystal, bool dualSwords)
 {
     return game
-        .query(
-            "SELECT * FROM Items WHERE Type = '무기' AND Grade = ? AND Crystal = ? AND (Type1 IS '이도류') = ?"
-            " ORDER BY Name COLLATE NOCASE, rowid",
-            {grade, crystal, int{dualSwords}})
+        .query("SELECT * FROM Items WHERE Type = '무기' AND Grade = ? AND ifnull(Crystal, 0) = ?"
+               " AND (Type1 IS '이도류') = ? ORDER BY Name COLLATE NOCASE, rowid",
+               {grade, crystal, int{dualSwords}})
         .map(readItem);
 }
 

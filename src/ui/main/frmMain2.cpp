@@ -33,6 +33,10 @@ frmMain2::frmMain2()
 
     for (QLineEdit* box : findChildren<QLineEdit*>())
         m_menu->keepShortcutsFrom(box);
+
+    // When the system shuts down, Qt closes no window, and nobody is there to read a box.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this] { guarded([this] { saveSettings(); }, ignoreError); });
 }
 
 void frmMain2::Form_Load()
@@ -44,11 +48,7 @@ void frmMain2::Form_Load()
 
 void frmMain2::Form_Unload()
 {
-    guarded([this] {
-        Setting::AlwaysOnTop.save(AlwaysOnTop->isChecked() ? 1 : 0);
-        m_search->saveFilters();
-        savePlacement();
-    });
+    guarded([this] { saveSettings(); });
     endProgram();
 }
 
@@ -56,6 +56,13 @@ void frmMain2::mnuExit_Click()
 {
     guarded([this] { m_search->saveFilters(); });
     endProgram();
+}
+
+void frmMain2::saveSettings() const
+{
+    Setting::AlwaysOnTop.save(AlwaysOnTop->isChecked() ? 1 : 0);
+    m_search->saveFilters();
+    savePlacement();
 }
 
 void frmMain2::restorePlacement()

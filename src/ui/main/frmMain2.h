@@ -23,6 +23,7 @@ private:
     void Form_Load() override;
     void Form_Unload() override;
     void mnuExit_Click();
+    void saveSettings() const;
     void restorePlacement();
     void savePlacement() const;
 

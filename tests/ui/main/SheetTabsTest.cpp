@@ -106,11 +106,14 @@ TEST_F(SheetTabsTest, WeaponsOfOneTierStandTogetherAndDualSwordsApart)
              " ('창', '무기', '창', 4, 500, 1200, 0, 2), ('검', '무기', NULL, 4, 500, 90, 45, NULL),"
              " ('쌍검', '무기', '이도류', 4, 500, 1, 1, 1), ('큰검', '무기', '검', 4, 501, 1, 1, 1),"
              " ('명검', '무기', '검', 3, 500, 1, 1, 1), ('방패', '방어구', '방패', 4, 500, 1, 1, 1),"
-             " ('막대', '무기', '검', 6, 0, 1, 1, 1), ('가지', '무기', '검', 0, 0, 1, 1, 1)");
+             " ('막대', '무기', '검', 6, 0, 1, 1, 1), ('가지', '무기', '검', 0, 0, 1, 1, 1),"
+             " ('목검', '무기', '검', 5, NULL, 1, 1, 1)");
     selectItem("창");
     EXPECT_THAT(main.rows("fgrdEqual"), ElementsAre("1| 검||90 |45 | | |", "2| 창|창|1,200 | |2 | |"));
     selectItem("쌍검");
     EXPECT_THAT(main.column("fgrdEqual", 1), ElementsAre(" 쌍검"));
+    selectItem("목검");
+    EXPECT_THAT(main.column("fgrdEqual", 1), ElementsAre(" 목검"));
     for (const char* other : {"방패", "막대", "가지"}) {
         selectItem(other);
         EXPECT_THAT(main.rows("fgrdEqual"), ElementsAre("|||||||")) << other;
