@@ -36,3 +36,13 @@ void readBasePrices()
         }
     });
 }
+
+double requireCacheable(const QString& name, double price)
+{
+    bool cached = name == oreName(SoulshotOre) || name == oreName(SpiritshotOre);
+    for (int grade = GradeS; grade <= GradeD; ++grade)
+        cached |= name == crystalName(grade);
+    if (cached)
+        ToInt32(price);
+    return price;
+}

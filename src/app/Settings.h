@@ -41,6 +41,14 @@ inline constexpr WholeSetting Type{.key = "Type", .most = 6};
 /// The cost-versus-crystal list's grade, 0 for S to 4 for D.
 inline constexpr WholeSetting PrimeCost{.key = "PrimeCost", .most = 4};
 
+// The recipe filters of the price window and of the holdings window, as list indexes.
+inline constexpr WholeSetting RecipeGrade{.key = "RecipeGrade", .most = 6};
+inline constexpr WholeSetting RecipeType{.key = "RecipeType", .most = 5};
+inline constexpr WholeSetting RecipeLevel{.key = "RecipeLevel", .most = 9};
+inline constexpr WholeSetting MyItemGrade{.key = "MyItemGrade", .most = 6};
+inline constexpr WholeSetting MyItemType{.key = "MyItemType", .most = 5};
+inline constexpr WholeSetting MyItemLevel{.key = "MyItemLevel", .most = 9};
+
 // The key of the node that each tree window showed last.
 inline constexpr TextSetting TraderNodes{"TraderNodes"};
 inline constexpr TextSetting CoinsNodes{"CoinsNodes"};

@@ -40,6 +40,11 @@ void PriceFile::requirePriceColumn() const
     query("SELECT [" + m_priceColumn + "] FROM Materials LIMIT 0");
 }
 
+QString PriceFile::nameAsPriced(const QString& name) const
+{
+    return valueByName(Materials, name, "Name").value_or(name).text();
+}
+
 void PriceFile::ensurePriceRow(const QString& name)
 {
     ensureRow(Materials, name);
@@ -82,6 +87,11 @@ std::optional<Number> PriceFile::findHolding(const QString& name) const
     return value ? std::optional(value->number()) : std::nullopt;
 }
 
+QString PriceFile::nameAsHeld(const QString& name) const
+{
+    return valueByName(MyItem, name, "Name").value_or(name).text();
+}
+
 std::vector<Holding> PriceFile::holdings() const
 {
     const QString sql =
@@ -99,4 +109,25 @@ void PriceFile::ensureHoldingRow(const QString& name)
 void PriceFile::saveHolding(const QString& name, double count)
 {
     UpsertByName(MyItem, name, m_holdingColumn, ToInt32(count));
+}
+
+void PriceFile::saveHoldingsTogether(const std::vector<Holding>& holdings)
+{
+    // The connection remembers the rows it has added, so adding them must not be undone.
+    for (const Holding& holding : holdings)
+        ensureHoldingRow(holding.name);
+
+    execute("SAVEPOINT together");
+    try {
+        for (const Holding& holding : holdings)
+            saveHolding(holding.name, holding.count.value());
+    } catch (const Error&) {
+        try {
+            execute("ROLLBACK TO together");
+        } catch (const Error&) {
+            // A failure such as a full disk has undone the whole transaction already.
+        }
+        throw;
+    }
+    execute("RELEASE together");
 }

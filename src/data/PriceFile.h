@@ -19,6 +19,8 @@ public:
     std::optional<Number> findPrice(const QString& name) const;
     /// Throws TableNotFound or ItemNotFound when the file has no prices for this server.
     void requirePriceColumn() const;
+    /// The name as its row spells it, which may differ in case; as it is given when there is no row.
+    QString nameAsPriced(const QString& name) const;
     /// Adds a row that holds only the name, unless the name has one.
     void ensurePriceRow(const QString& name);
     /// Throws Overflow, before anything is written, for a price that is not finite.
@@ -31,11 +33,14 @@ public:
     Number holding(const QString& name) const;
     /// Nothing when the name has no row.
     std::optional<Number> findHolding(const QString& name) const;
+    QString nameAsHeld(const QString& name) const;
     /// Every row that holds more than 0, by name.
     std::vector<Holding> holdings() const;
     void ensureHoldingRow(const QString& name);
     /// Stores `ToInt32` of the count, so one that does not fit throws before anything is written.
     void saveHolding(const QString& name, double count);
+    /// Stores all of the counts or, when one fails, none.
+    void saveHoldingsTogether(const std::vector<Holding>& holdings);
 
 private:
     QString m_priceColumn;

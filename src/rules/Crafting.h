@@ -2,9 +2,17 @@
 
 // What a list of materials costs, and how far the stock of them goes.
 
-#include <QtGlobal>
+#include <QString>
 
 #include <span>
+
+/// How many units one craft yields of a material that `isMadeInBatches`.
+inline constexpr int MaterialBatch = 20;
+
+inline bool isMadeInBatches(const QString& name)
+{
+    return name == u"강화실" || name == u"금속섬유";
+}
 
 struct CostLine {
     double amount = 0;

@@ -1,22 +1,18 @@
 #include "rules/MaterialTree.h"
 
+#include "rules/Crafting.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr size_t LastLevel = 5;
 constexpr size_t LastBatchLevel = 2;
-constexpr int BatchSize = 20;
-
-bool isMadeInBatches(const QString& name)
-{
-    return name == u"강화실" || name == u"금속섬유";
-}
 
 double batchesFor(double units)
 {
     const qint64 whole = ToInt64(units);
-    return static_cast<double>(whole / BatchSize + (whole % BatchSize > 0 ? 1 : 0));
+    return static_cast<double>(whole / MaterialBatch + (whole % MaterialBatch > 0 ? 1 : 0));
 }
 
 size_t levelOf(const MaterialNode& node)

@@ -13,6 +13,9 @@
 #include "ui/dualsword/frmSoulCrysList.h"
 #include "ui/dualsword/frmSoulCrystal.h"
 #include "ui/guides/Guides.h"
+#include "ui/prices/frmItemCurrency.h"
+#include "ui/prices/frmMyItem.h"
+#include "ui/prices/frmProperty.h"
 #include "ui/reference/frmClass.h"
 #include "ui/reference/frmMonsters.h"
 
@@ -32,10 +35,10 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuServer", "서버선택", "", showWindow<frmServers>},
         {"mnuCastles", "성(영지)별 세율", "", showWindow<frmCastles>},
         {"mnuSep"},
-        {"mnuMaterial", "재료 시세 입력", "Ctrl+F1"},
+        {"mnuMaterial", "재료 시세 입력", "Ctrl+F1", showWindow<frmItemCurrency>},
         {"mnuCurrency", "완제 시세 입력", "Ctrl+F2"},
         {"mnuSep2"},
-        {"mnuMyItem", "재료 보유량 입력", "Ctrl+F3"},
+        {"mnuMyItem", "재료 보유량 입력", "Ctrl+F3", showWindow<frmMyItem>},
         {"mnuSep1"},
         {"mnuOptions", "옵션", "", showWindow<frmOptions>},
     });
@@ -49,7 +52,7 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuDress", "예복 만들기", "", showWindow<frmDress>},
         {"mnuDress2", "헤어 악세사리", "", showWindow<frmDress2>},
         {"mnuSep7"},
-        {"mnuProperty", "자산관리", "F5"},
+        {"mnuProperty", "자산관리", "F5", showWindow<frmProperty>},
         {"mnuDualSword", "이도류 제작 원가", "F6", showWindow<frmDualSCost>},
         {"mnuPrimeCost", "원가 결정가", "F7", showWindow<frmPrimeCost>},
     });

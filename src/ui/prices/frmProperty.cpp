@@ -1,0 +1,87 @@
+#include "ui/prices/frmProperty.h"
+
+#include "app/Databases.h"
+#include "rules/Crafting.h"
+#include "text/Amount.h"
+#include "ui/common/Handlers.h"
+#include "ui/prices/EntryList.h"
+
+#include <QStatusBar>
+
+using prices::cellText;
+
+namespace {
+
+enum Column { Name, Held, Price, Worth };
+
+constexpr int WindowWidth = 8000;
+constexpr int StatusBarHeight = 270;
+
+} // namespace
+
+frmProperty::frmProperty()
+    : Window("frmProperty", "자산관리", Sizable, WindowWidth, 6105)
+{
+    auto* Picture1 = add<Panel>(this, "Picture1", {0, 30, 7845, 405});
+    onClick(add<QPushButton>(Picture1, "cmdRefresh", "Refresh", {30, 45, 1155, 315}),
+            [this] { cmdRefresh_Click(); });
+    lblTotal = add<Label>(Picture1, "lblTotal", {1275, 30, 6450, 345});
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotal->setFont(programFont(11.25));
+    fgrd = add<Grid>(this, "fgrd", {0, 480, 7845, 5355});
+    staBar = add<QStatusBar>(this, "staBar");
+}
+
+void frmProperty::Form_Load()
+{
+    placeOverMain(WindowWidth);
+    SetGrid();
+    cmdRefresh_Click();
+}
+
+void frmProperty::SetGrid()
+{
+    using enum Align;
+    fgrd->setColumns({
+        {"아이템", 3570, LeftBottom},
+        {"보유량", 1100, RightBottom},
+        {"시세", 1300, RightBottom},
+        {"소계", 1600, RightBottom},
+        {.width = 250},
+    });
+    fgrd->setFixedBack(Colour::Header);
+    fgrd->setSelectionBehavior(Grid::SelectRows);
+}
+
+void frmProperty::cmdRefresh_Click()
+{
+    fgrd->setDataRows({});
+    lblTotal->clear();
+    withDatabase([this] {
+        LoadHoldings();
+        std::vector<CostLine> lines;
+        for (int row = 1; row < fgrd->rows(); ++row) {
+            lines.push_back({ReadAmount(fgrd->text(row, Held)), ReadAmount(fgrd->text(row, Price))});
+            fgrd->setText(row, Worth, cellText(lines.back().subtotal()));
+        }
+        lblTotal->setText(FormatAmount(totalCost(lines), "#,###"));
+    });
+}
+
+void frmProperty::LoadHoldings()
+{
+    const PriceDb prices;
+    if (!prices.hasHoldingsTable())
+        return;
+    std::vector<QStringList> texts;
+    for (const auto& [name, count] : prices.holdings())
+        texts.push_back({" " + name, cellText(count), cellText(prices.price(name))});
+    fgrd->setDataRows(texts);
+}
+
+void frmProperty::resizeEvent(QResizeEvent*)
+{
+    const int bottom = height() - px(StatusBarHeight);
+    staBar->setGeometry(0, bottom, width(), px(StatusBarHeight));
+    fgrd->resize(fgrd->width(), std::max(0, bottom - fgrd->y()));
+}
