@@ -6,8 +6,6 @@
 #include "ui/common/Pictures.h"
 #include "ui/prices/EntryList.h"
 
-#include <QTimer>
-
 namespace prices {
 
 namespace {
@@ -76,9 +74,8 @@ Simulator::Simulator(QWidget* parent)
 
     cmdBreak = add<QPushButton>(this, "cmdBreak", "해체", {90, 3030, 1095, 360});
     add<Label>(this, "Label5", "x", {1305, 3030, 0, 360});
-    txtCnt = add<QLineEdit>(this, "txtCnt", {1500, 3045, 1110, 330});
+    txtCnt = add<AmountBox>(this, "txtCnt", {1500, 3045, 1110, 330});
     txtCnt->setAlignment(Qt::AlignCenter);
-    txtCnt->installEventFilter(this);
     cmdMyItem = add<QPushButton>(this, "cmdMyItem", "제작", {2730, 3030, 1095, 360});
     onClick(cmdBreak, [this] { act(Dismantle); });
     onClick(cmdMyItem, [this] { act(Craft); });
@@ -198,14 +195,6 @@ void Simulator::act(Action action)
         action == Craft ? log->craftRefused(bench, crafts) : log->dismantlingRefused(bench, crafts);
     }
     (action == Craft ? cmdMyItem : cmdBreak)->setFocus();
-}
-
-bool Simulator::eventFilter(QObject* watched, QEvent* event)
-{
-    // Later, because the click that brings the focus would drop the selection again.
-    if (event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txtCnt, &QLineEdit::selectAll);
-    return QGroupBox::eventFilter(watched, event);
 }
 
 } // namespace prices

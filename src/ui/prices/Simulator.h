@@ -29,7 +29,6 @@ private:
     void showCounts(const Workbench& bench, const std::vector<QStringList>& lines);
     void takeCount(const Label* label);
     void act(Action action);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     PictureBox* ImgLogo;
     Label* lblLevel;

@@ -51,6 +51,7 @@ void frmProperty::SetGrid()
     });
     fgrd->setFixedBack(Colour::Header);
     fgrd->setSelectionBehavior(Grid::SelectRows);
+    fgrd->setHighlight(Grid::Highlight::WithFocus);
 }
 
 void frmProperty::cmdRefresh_Click()
