@@ -98,11 +98,12 @@ void MonsterPanel::showAreas(const QStringList& areas)
         fgrd->setText(row, Areas, text);
     fgrd->scrollToTop();
 
-    // A long list stretches the last row out of view; its own texts must not go with it.
+    // A long list stretches the last row out of view; the texts beside the list must not go with it.
     const int last = fgrd->rows() - 1;
     const bool stretched = fgrd->cellRect(last, Caption).height() > px(RowHeight);
     fgrd->setCellAlign(last, Caption, stretched ? Align::CentreTop : Align::Centre);
     fgrd->setCellAlign(last, PropertyValue, stretched ? Align::LeftTop : Align::LeftCentre);
+    fgrd->setCellAlign(0, AreasCaption, stretched ? Align::CentreTop : Align::Centre);
 }
 
 void MonsterPanel::showDrops(const std::vector<Drop>& drops)

@@ -103,6 +103,21 @@ TEST_F(MonstersTest, AHitShowsItsOwnValuesAndTheAreasAndDropsOfAllItsLevels)
     EXPECT_EQ(CurrentItemCode, 3);
 }
 
+TEST_F(MonstersTest, ALongListOfAreasLeavesTheCaptionsInView)
+{
+    game.sql("INSERT INTO MonsterLoc SELECT a.* FROM MonsterLoc a, MonsterLoc b WHERE a.Monsters = '늑대'");
+    const Driver search = openSearch();
+    search.click("cmdSearch(0)");
+    const auto standsAtTop = [&](int row, int column) {
+        const QModelIndex cell = search.grid("fgrd")->model()->index(row, column);
+        return (cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignTop) != 0;
+    };
+    search.clickNode("tvResult", "1_");
+    EXPECT_TRUE(standsAtTop(0, 2) && standsAtTop(5, 0) && standsAtTop(5, 1));
+    search.clickNode("tvResult", "3_");
+    EXPECT_FALSE(standsAtTop(0, 2) || standsAtTop(5, 0) || standsAtTop(5, 1));
+}
+
 TEST_F(MonstersTest, TheItemSheetOpensAMonsterAtOneLevel)
 {
     selectItem("장검");
