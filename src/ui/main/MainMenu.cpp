@@ -13,6 +13,7 @@
 #include "ui/dualsword/frmSoulCrysList.h"
 #include "ui/dualsword/frmSoulCrystal.h"
 #include "ui/guides/Guides.h"
+#include "ui/npc/frmTrader.h"
 #include "ui/prices/frmItemCurrency.h"
 #include "ui/prices/frmMyItem.h"
 #include "ui/prices/frmProperty.h"
@@ -60,7 +61,7 @@ MainMenu::MainMenu(QWidget* window, std::function<void()> exit)
         {"mnuSoulCrystalsInfo", "집혼석 옵션 정보", "", showWindow<frmSoulCrystal>},
         {"mnuSoulCrystalList", "집혼석 옵션 무기", "", showWindow<frmSoulCrysList>},
         {"mnuSep4"},
-        {"mnuTrader", "NPC 취급 물품 및 비용", "Ctrl+A"},
+        {"mnuTrader", "NPC 취급 물품 및 비용", "Ctrl+A", showWindow<frmTrader>},
         {"mnuClass", "종족별 직업 && 스킬", "Ctrl+Z", showWindow<frmClass>},
         {"mnuCoins", "동전도감", "Ctrl+W", showWindow<frmCoins>},
         {"mnuReagents", "시약제조", "Ctrl+S", showWindow<frmReagents>},

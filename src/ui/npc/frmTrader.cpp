@@ -1,0 +1,110 @@
+#include "ui/npc/frmTrader.h"
+
+#include "app/Databases.h"
+#include "app/Settings.h"
+#include "text/Outline.h"
+#include "text/Strings.h"
+#include "ui/controls/Tree.h"
+
+#include <QStatusBar>
+
+frmTrader::frmTrader()
+    : Window("frmTrader", "NPC 취급 물품 및 비용", Sizable, 12165, 9360)
+    , tvTree(add<Tree>(this, "tvTree", {30, 60, 3405, 8715}))
+    , staBar(add<QStatusBar>(this, "staBar"))
+{
+    on(tvTree, &Tree::nodeClicked, [this](const QString& key) { tvTree_NodeClick(key, ShowDbError); });
+}
+
+void frmTrader::Form_Load()
+{
+    placeOverMain(12285);
+    FillTree();
+    m_counter.showLists({m_merchant.list(), m_luxuryMerchant.list()});
+    m_counter.info().ClearItemPanel();
+    m_counter.info().setNeedsOffered(true);
+
+    if (const QString key = Setting::TraderNodes.get(); tvTree->select(key))
+        tvTree_NodeClick(key, ignoreError);
+}
+
+void frmTrader::Form_Unload()
+{
+    if (const auto key = tvTree->selectedKey())
+        Setting::TraderNodes.save(*key);
+}
+
+void frmTrader::resizeEvent(QResizeEvent*)
+{
+    const int windowHeight = toTwips(height());
+    npc::setBottom(tvTree, windowHeight - npc::FootHeight);
+    m_counter.fitHeight(windowHeight);
+    m_exchange.fitHeight(windowHeight);
+    staBar->setGeometry(0, height() - px(270), width(), px(270));
+}
+
+void frmTrader::FillTree()
+{
+    std::vector<TreeNode> nodes;
+    for (const OutlineLine& line : ReadOutline(":/ui/npc/directory.txt"))
+        nodes.push_back(
+            {line.fields.first(), line.fields.last(), line.parent < 0 ? QString() : nodes[line.parent].key});
+    tvTree->setNodes(nodes);
+}
+
+void frmTrader::tvTree_NodeClick(const QString& key, const ErrorReport& report)
+{
+    m_counter.npcIsSelected = tvTree->childKeys(key).isEmpty();
+    if (!m_counter.npcIsSelected)
+        return;
+    m_counter.npc = npcOf(key);
+    m_counter.clear();
+    withDatabase([this] { showServicesOf(m_counter.npc); }, report);
+}
+
+npc::Npc frmTrader::npcOf(const QString& key) const
+{
+    const QStringList path = tvTree->path(key);
+    npc::Npc npc{
+        .role = GetField(key, "-", 1),
+        .name = GetField(key, "-", 2),
+        .town = path.value(1),
+        .smithType = GetField(key, "-", 3).toInt(),
+    };
+    if (!npc.isMammonSmith())
+        withDatabase([&] { npc.castleTax = castleTax(PriceDb(), path.first()); }, ignoreError);
+    return npc;
+}
+
+void frmTrader::showServicesOf(const npc::Npc& npc)
+{
+    if (npc.isMammonSmith() || npc.role == u"대장장이") {
+        SetSmithDialogue(npc);
+        m_forge.show();
+    } else if (npc.role == u"게이트키퍼") {
+        m_gatekeeper.show();
+    } else if (npc.role == u"올림피아드운영자") {
+        m_olympiad.show();
+    } else if (npc.role == u"장원관리인") {
+        m_manor.ShowManorCrops();
+    } else if (npc.name == u"알렉산드리아" || npc.name == u"길라두치") {
+        m_luxuryMerchant.show();
+    } else if (npc.role == u"MammonTrader") {
+        m_sevenSigns.ShowSevenSignsGoods(MammonMerchant);
+    } else if (npc.name == u"여명의사제" || npc.name == u"황혼의사제") {
+        m_sevenSigns.ShowSevenSignsGoods(SevenSignsPriests);
+    } else {
+        if (npc.role == u"낚시조합원")
+            m_fishingGuild.showLinks();
+        m_merchant.show();
+    }
+}
+
+void frmTrader::SetSmithDialogue(const npc::Npc& smith)
+{
+    m_abilities.showLink();
+    if (smith.isMammonSmith()) {
+        m_exchange.showLinks();
+        m_unsealing.showLink();
+    }
+}
