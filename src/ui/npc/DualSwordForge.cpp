@@ -2,6 +2,7 @@
 
 #include "app/Databases.h"
 #include "data/DualSwords.h"
+#include "rules/DualSwordCost.h"
 #include "rules/Grades.h"
 #include "text/Amount.h"
 #include "ui/common/Pictures.h"
@@ -22,7 +23,7 @@ std::vector<Need> needsOf(const DualSword& sword, const Npc& smith)
         needs.push_back(need(material.name, FormatAmount(material.count, "#,##")));
 
     if (const int tax = smith.castleTax.whole(); tax > 0)
-        needs.push_back(feeNeed(ToInt64(tax * sword.feeRate.value()), tax));
+        needs.push_back(feeNeed(ToInt64(dualSwordFee(sword.feeRate, tax)), tax));
     return needs;
 }
 

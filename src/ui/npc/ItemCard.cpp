@@ -10,9 +10,13 @@ constexpr int LeastHeight = 3075;
 /// Makes the label as wide as its text, up to the edge of the card.
 void shrinkToText(Label* label)
 {
-    const int width =
-        std::min(label->fontMetrics().horizontalAdvance(label->text()) + 1, px(BoxTextRight - BesidePicture));
-    label->resize(width, label->heightForWidth(width));
+    constexpr int Room = px(BoxTextRight - BesidePicture);
+    label->setWordWrap(false);
+    label->resize(label->sizeHint());
+    if (label->width() > Room) {
+        label->setWordWrap(true);
+        label->resize(Room, label->heightForWidth(Room));
+    }
 }
 
 } // namespace

@@ -110,6 +110,7 @@ TEST_F(TraderTest, AGatekeeperTeleportsUntaxedAndTakesDiamonds)
     EXPECT_THAT(needs(), ElementsAre("디멘션 다이아몬드|x 5"));
     npc.clickCell("fgrd4", 5, 1);
     EXPECT_EQ(card(), "귀환-드워프마을");
+    EXPECT_LT(npc.find("lblTitle")->height(), 20) << "a title that fits stays on one line";
     EXPECT_THAT(needs(), ElementsAre("디멘션 다이아몬드|x 8"));
 }
 
