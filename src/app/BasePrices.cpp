@@ -28,21 +28,7 @@ void readBasePrices()
         for (const Ore ore : {SoulshotOre, SpiritshotOre})
             OrePrice[ore] = basePrice(prices, oreName(ore));
 
-        for (int grade = GradeS; grade <= GradeD; ++grade)
-            basePrice(prices, gemstoneName(grade));
-        for (const char* colour : SoulCrystalColours) {
-            for (int stage = 1; stage <= SoulCrystalStages; ++stage)
-                basePrice(prices, soulCrystalName(colour, stage));
-        }
+        for (const QString& name : baseGoods())
+            basePrice(prices, name);
     });
-}
-
-double requireCacheable(const QString& name, double price)
-{
-    bool cached = name == oreName(SoulshotOre) || name == oreName(SpiritshotOre);
-    for (int grade = GradeS; grade <= GradeD; ++grade)
-        cached |= name == crystalName(grade);
-    if (cached)
-        ToInt32(price);
-    return price;
 }

@@ -1,5 +1,6 @@
 #include "data/PriceFile.h"
 
+#include "rules/Goods.h"
 #include "text/Error.h"
 
 namespace {
@@ -52,6 +53,8 @@ void PriceFile::ensurePriceRow(const QString& name)
 
 void PriceFile::savePrice(const QString& name, double price)
 {
+    if (baseGoods().contains(name, Qt::CaseInsensitive))
+        ToInt32(price);
     UpsertByName(Materials, name, m_priceColumn, RequireFinite(price));
 }
 

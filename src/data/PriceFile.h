@@ -23,7 +23,8 @@ public:
     QString nameAsPriced(const QString& name) const;
     /// Adds a row that holds only the name, unless the name has one.
     void ensurePriceRow(const QString& name);
-    /// Throws Overflow, before anything is written, for a price that is not finite.
+    /// Throws Overflow, before anything is written, for a price that is not finite, and for one of the
+    /// `baseGoods` that start-up could not read back.
     void savePrice(const QString& name, double price);
 
     bool hasHoldingsTable() const;

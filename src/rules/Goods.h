@@ -5,6 +5,8 @@
 #include "rules/Grades.h"
 #include "text/Number.h"
 
+#include <QStringList>
+
 #include <array>
 
 enum Ore { SoulshotOre = 1, SpiritshotOre };
@@ -31,6 +33,9 @@ inline QString soulCrystalName(const QString& colour, int stage)
 {
     return colour + QString::number(stage);
 }
+
+/// The crystals, ores, gemstones and soul crystals. Start-up reads each one's price as a 32-bit number.
+const QStringList& baseGoods();
 
 /// Each success-rate variant of a recipe has a scroll of its own: "레시피-장검(60%)".
 inline QString scrollName(const QString& name, Number success)

@@ -106,7 +106,8 @@ TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedBeforeAnythingIsWritten)
     setHolding("other", 1);
     EXPECT_EQ(errorOfOperation([] { PriceDb(ReadWrite).savePrice("a", qInf()); }), Error::Overflow);
     EXPECT_EQ(errorOfOperation([] { PriceDb(ReadWrite).saveHolding("a", 3e9); }), Error::Overflow);
-    EXPECT_EQ(storedPrice("a") + storedHolding("a"), "no rowno row");
+    EXPECT_EQ(errorOfOperation([] { PriceDb(ReadWrite).savePrice("정령석", 3e9); }), Error::Overflow);
+    EXPECT_EQ(storedPrice("a") + storedPrice("정령석") + storedHolding("a"), "no rowno rowno row");
 
     const QStringList columns = prices.sql("SELECT name FROM pragma_table_info('MyItem')");
     EXPECT_EQ(columns.size(), 42);

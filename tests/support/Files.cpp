@@ -126,15 +126,8 @@ void FilesTest::setHolding(const QString& name, Number count) const
 
 void FilesTest::addBasePrices() const
 {
-    QStringList names{oreName(SoulshotOre), oreName(SpiritshotOre)};
-    for (int grade = GradeS; grade <= GradeD; ++grade)
-        names << crystalName(grade) << gemstoneName(grade);
-    for (const char* colour : SoulCrystalColours) {
-        for (int stage = 1; stage <= SoulCrystalStages; ++stage)
-            names << soulCrystalName(colour, stage);
-    }
     prices.sql("INSERT INTO Materials (Name, Currency7) SELECT column1, 100 FROM (VALUES ('"
-               + names.join("'), ('") + "')) WHERE column1 NOT IN (SELECT Name FROM Materials)");
+               + baseGoods().join("'), ('") + "')) WHERE column1 NOT IN (SELECT Name FROM Materials)");
 }
 
 QString FilesTest::storedPrice(const QString& name) const

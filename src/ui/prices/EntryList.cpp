@@ -1,6 +1,5 @@
 #include "ui/prices/EntryList.h"
 
-#include "app/BasePrices.h"
 #include "app/Databases.h"
 #include "rules/Workbench.h"
 #include "text/Amount.h"
@@ -83,7 +82,7 @@ void EntryList::saveRow(PriceFile& prices, int row, Writes writes)
     const QString name = nameAt(row);
     const double entry = ReadAmount(text(row, entryColumn()));
     if (m_ledger == Ledger::Prices) {
-        prices.savePrice(name, requireCacheable(name, entry));
+        prices.savePrice(name, entry);
     } else if (entry != 0 || writes == EveryRow) {
         const int held = holdingAfter(prices.holding(name).value(), entry);
         prices.saveHolding(name, held);
