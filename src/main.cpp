@@ -1,6 +1,4 @@
-#include "ui/common/Pictures.h"
 #include "ui/common/Window.h"
-#include "ui/controls/Look.h"
 #include "ui/main/StartUp.h"
 
 #include <QApplication>
@@ -8,10 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Kovrinware");
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
-    applyLook();
+    prepareApplication();
 
     const Window* hub = Main(QApplication::applicationDirPath());
     if (!hub)

@@ -1,4 +1,4 @@
-#include "ui/controls/Look.h"
+#include "ui/main/StartUp.h"
 
 #include <QApplication>
 
@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
         });
 
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    applyLook();
+    prepareApplication();
     return RUN_ALL_TESTS();
 }

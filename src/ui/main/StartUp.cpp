@@ -3,7 +3,19 @@
 #include "app/State.h"
 #include "ui/common/LoadBasePrices.h"
 #include "ui/common/Messages.h"
+#include "ui/common/Pictures.h"
+#include "ui/controls/Look.h"
 #include "ui/main/frmMain2.h"
+
+#include <QApplication>
+
+void prepareApplication()
+{
+    QApplication::setApplicationName("Kovrinware");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon());
+    applyLook();
+}
 
 Window* Main(const QString& programFolder)
 {
