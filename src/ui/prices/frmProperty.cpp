@@ -1,9 +1,9 @@
 #include "ui/prices/frmProperty.h"
 
 #include "app/Databases.h"
-#include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "ui/common/Handlers.h"
+#include "ui/common/Subtotals.h"
 #include "ui/prices/EntryList.h"
 
 #include <QStatusBar>
@@ -12,8 +12,7 @@ using prices::cellText;
 
 namespace {
 
-enum Column { Name, Held, Price, Worth };
-
+constexpr int HeldColumn = 1;
 constexpr int WindowWidth = 8000;
 constexpr int StatusBarHeight = 270;
 
@@ -60,12 +59,7 @@ void frmProperty::cmdRefresh_Click()
     lblTotal->clear();
     withDatabase([this] {
         LoadHoldings();
-        std::vector<CostLine> lines;
-        for (int row = 1; row < fgrd->rows(); ++row) {
-            lines.push_back({ReadAmount(fgrd->text(row, Held)), ReadAmount(fgrd->text(row, Price))});
-            fgrd->setText(row, Worth, cellText(lines.back().subtotal()));
-        }
-        lblTotal->setText(FormatAmount(totalCost(lines), "#,###"));
+        lblTotal->setText(FormatAmount(writeSubtotals(fgrd, HeldColumn), "#,###"));
     });
 }
 
