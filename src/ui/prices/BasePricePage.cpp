@@ -36,9 +36,7 @@ BasePricePage::BasePricePage(std::function<void(const QString&)> showName)
     addKinds();
     ProgressBar1 = add<ProgressBar>(this, "ProgressBar1", {4770, 1680, 4740, 135});
     frmPrice = add<CostFrame>(this, "frmPrice", {4740, 1830, 4785, 2595});
-    frmPrice->takeTotal = [this](double total) {
-        fgrd->setText(m_costedRow, fgrd->entryColumn(), cellText(total));
-    };
+    frmPrice->takeTotal = [this](double total) { fgrd->setPrice(m_costedRow, cellText(total)); };
 
     onClick(add<QPushButton>(this, "cmdSave", "저장", {4770, 4470, 1065, 375}), [this] {
         if (fgrd->save())

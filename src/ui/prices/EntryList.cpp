@@ -3,6 +3,7 @@
 #include "app/Databases.h"
 #include "rules/Workbench.h"
 #include "text/Amount.h"
+#include "text/Strings.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Handlers.h"
 
@@ -25,7 +26,19 @@ void EntryList::setUp(const Design& design, const QString& editorName)
     setFixed(1, entryColumn());
     setColumns(std::move(columns));
     bandList(this);
-    CellEditor::attach(this, editorName, {.columns = {entryColumn()}});
+    auto* editor = CellEditor::attach(this, editorName, {.columns = {entryColumn()}});
+    if (!holds)
+        on(editor, &CellEditor::committed, [this](int row, int column) { setPrice(row, text(row, column)); });
+}
+
+void EntryList::setPrice(int row, const QString& price)
+{
+    setText(row, entryColumn(), price);
+    const QString name = nameAt(row);
+    for (int other = fixedRows(); other < rows() && !name.isEmpty(); ++other) {
+        if (CompareText(nameAt(other), name) == 0)
+            setText(other, entryColumn(), price);
+    }
 }
 
 double EntryList::figureAt(int row) const

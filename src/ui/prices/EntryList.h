@@ -46,6 +46,8 @@ public:
     /// Empty for a filler row.
     QString nameAt(int row) const { return text(row, m_nameColumn).trimmed(); }
     double figureAt(int row) const;
+    /// Also in every other row of that name, whose old price a save would store over this one.
+    void setPrice(int row, const QString& price);
 
     /// Lists the entries with what is stored for them; part of the caller's operation. When that cannot be
     /// read it throws and the list stays as it is, since a save would store a price that was left empty as 0.

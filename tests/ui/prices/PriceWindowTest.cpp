@@ -104,6 +104,19 @@ TEST_F(PriceWindowTest, MainMaterialsStandInNameOrderAsTheirRowsSpellThem)
     EXPECT_EQ(storedPrice("가시검날") + "," + storedPrice("하늘검날"), "0,2500");
 }
 
+TEST_F(PriceWindowTest, ANameListedTwiceKeepsThePriceTypedInEitherRow)
+{
+    game.sql("INSERT INTO MaterialsList VALUES ('강화실', '기본재료', '3', 3, 220)");
+    setPrice("숯", 200);
+    const Driver form = openPrices();
+    form.click("optSelect(1)");
+    form.click("cmdSetCurrency");
+    EXPECT_THAT(form.column("fgrd", 2), ElementsAre("30 ", "", "30 "));
+    form.typeInCell("fgrd", 1, 2, "700");
+    form.click("cmdSave");
+    EXPECT_EQ(storedPrice("강화실"), "700");
+}
+
 TEST_F(PriceWindowTest, AStageCostsItsCrystalAndItsGemstones)
 {
     setPrice("젬스톤-C그레이드", 10000);
