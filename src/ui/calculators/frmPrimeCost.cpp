@@ -114,8 +114,9 @@ void frmPrimeCost::Form_Load()
 void frmPrimeCost::resizeEvent(QResizeEvent*)
 {
     StatusBar1->setGeometry(0, height() - px(270), width(), px(270));
-    fgrd->resize(width(), std::max(0, StatusBar1->y() - fgrd->y()));
-    if (const int spare = toTwips(width()) - 7140; spare > 0 && fgrd->cols() > Name)
+    const int room = StatusBar1->y() - fgrd->y();
+    fgrd->resize(width(), room < 0 ? fgrd->height() : room);
+    if (const int spare = toTwips(width()) - 7140; spare >= 0 && fgrd->cols() > Name)
         fgrd->setWidth(Name, spare);
     fraTop->resize(std::max(0, width() - px(60)), fraTop->height());
 }
