@@ -200,8 +200,7 @@ void frmPrimeCost::step()
 {
     if (isClosed())
         return;
-    // A message box runs a loop of its own, perhaps inside another window's operation, which a step would
-    // join.
+    // Behind a message box the run waits, so that it neither ends under its own question nor adds a box.
     if (thread()->loopLevel() > m_loopLevel)
         m_stepTimer.start(PauseForDialog);
     else if (withDatabase([this] { costNextRows(); }) && hasRowsToCost())
