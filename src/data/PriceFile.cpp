@@ -87,6 +87,9 @@ Number PriceFile::holding(const QString& name) const
 std::optional<Number> PriceFile::findHolding(const QString& name) const
 {
     const auto value = valueByName(MyItem, name, m_holdingColumn);
+    // A missing column is an error whether or not the name has a row.
+    if (!value)
+        query("SELECT [" + m_holdingColumn + "] FROM MyItem LIMIT 0");
     return value ? std::optional(value->number()) : std::nullopt;
 }
 

@@ -223,6 +223,19 @@ TEST_F(SetsTest, MissingTablesAndColumnsAreReportedOnlyBySaves)
     EXPECT_EQ(boxes.takeError(), Error::ItemNotFound);
 }
 
+TEST_F(SetsTest, CraftingWithoutAServerIsAnErrorAndNoShortage)
+{
+    chooseServer(0);
+    start();
+    boxes.take();
+    showSet("0_강_철_100");
+    sets.edit(List, 1, Held, "1");
+    sets.click("cmdMyItem");
+    sets.click("cmdMake");
+    EXPECT_EQ(boxes.takeError(), Error::ItemNotFound);
+    EXPECT_EQ(storedHolding("금"), "no row");
+}
+
 TEST_F(SetsTest, ASetThatCannotBeReadLeavesNothingOfThePreviousOne)
 {
     showSet();
