@@ -1,25 +1,16 @@
 #include "rules/DualSwordCost.h"
 
 #include "rules/Grades.h"
+#include "rules/NpcPrices.h"
 
 namespace {
 
-/// The C-grade weapons that are sold for crystals.
-struct CrystalTrade {
-    const char* weapon;
-    double crystalsD;
-    double crystalsC;
-};
-constexpr std::array CrystalTrades{CrystalTrade{"미혹의검", 5375, 1075},
-                                   CrystalTrade{"스톰브링거", 2865, 573}};
-
+/// Of the luxury merchants' weapons, only these two count as bought for crystals.
 Number priceInCrystals(const QString& weapon, const ComponentMarket& market)
 {
-    for (const CrystalTrade& trade : CrystalTrades) {
-        if (weapon == trade.weapon)
-            return trade.crystalsD * market.crystalD + trade.crystalsC * market.crystalC;
-    }
-    return {};
+    if (weapon != u"미혹의검" && weapon != u"스톰브링거")
+        return {};
+    return totalCost(luxuryCost(weapon, market.crystalC, market.crystalD).value());
 }
 
 Number priceInGiran(Number storePrice, double giranTax)
