@@ -85,8 +85,7 @@ void Label::fit()
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     : Label(text, parent)
 {
-    // The fallback font's underline lies below its line height.
-    setContentsMargins(0, 0, 0, 2);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont underlined = programFont();
     underlined.setUnderline(true);
     setFont(underlined);

@@ -80,6 +80,9 @@ private:
 class LinkLabel : public Label {
 public:
     LinkLabel(const QString& text, QWidget* parent);
+
+    /// The fallback font's underline lies below its line height.
+    QSize sizeHint() const override { return Label::sizeHint() + QSize(0, 2); }
 };
 
 /// A right-aligned box for a figure. Entering it, also by a click, selects its whole text.

@@ -37,9 +37,12 @@ public:
         return qCeil(longest);
     }
 
-    int height(const QString& text, int width) const
+    /// Wider than `width` where a word is.
+    QSize wrapped(const QString& text, int width) const
     {
-        return qCeil(m_metrics.boundingRect(QRectF(0, 0, width, 0), GridLayout::WrapFlags, text).height());
+        return m_metrics.boundingRect(QRectF(0, 0, width, 0), GridLayout::WrapFlags, text)
+            .toAlignedRect()
+            .size();
     }
 
 private:
@@ -108,9 +111,9 @@ GridLayout::GridLayout(const GridModel& model, const Options& options)
         int needed = meter.width(cell.text) + CellMargins;
         const bool breaks = needed > width || cell.text.contains(u'\n');
         if (options.wraps && breaks && span.top() >= model.fixedRows && !ParseNumber(cell.text)) {
-            rowHeights[span.bottom()] +=
-                std::max(0, meter.height(cell.text, width - CellMargins) + 1 - height);
-            needed = width;
+            const QSize lines = meter.wrapped(cell.text, width - CellMargins);
+            rowHeights[span.bottom()] += std::max(0, lines.height() + 1 - height);
+            needed = std::max(width, lines.width() + CellMargins);
         }
         if (span.width() == 1)
             neededWidths[first] = std::max(neededWidths[first], needed);

@@ -196,10 +196,11 @@ void Grid::paintCell(QPainter& painter, const QRect& area, int row, int column) 
         return;
     const bool inCurrentRow = row == m_row && row >= fixedRows();
     const bool isCurrent = inCurrentRow && column == m_column && column >= fixedCols();
+    const bool inSelectedPart = inCurrentRow && column >= std::min(m_column, fixedCols());
     const bool wholeRow = m_rowHighlighted || selectionBehavior() == SelectRows;
     const bool staysLit = m_highlight == Highlight::Always || (m_highlight == Highlight::Usual && wholeRow);
     const bool lit = m_highlight != Highlight::Never && rowSpan(row, column) == 1
-                     && (wholeRow ? inCurrentRow : isCurrent) && (staysLit || hasFocus());
+                     && (wholeRow ? inSelectedPart : isCurrent) && (staysLit || hasFocus());
 
     const QRect inside = area.adjusted(0, 0, -1, -1);
     painter.fillRect(inside, lit ? m_selectionColour : m_model->backColour(row, column));
