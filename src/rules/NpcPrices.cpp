@@ -79,6 +79,11 @@ std::optional<std::array<CostLine, 2>> luxuryCost(const QString& item, int price
                       CostLine{DCrystalsPerC * count, static_cast<double>(priceOfD)}};
 }
 
+qint64 forgingFee(Number feeRate, int castleTax)
+{
+    return ToInt64(feeRate.value() * castleTax);
+}
+
 Number sevenSignsFee(Number feeRate)
 {
     return feeRate.isNull() ? feeRate : 5 * feeRate.value();

@@ -91,5 +91,9 @@ std::vector<ExpandSkillLevel> expandSkillLevels();
 /// price. Nothing for an item without a known price.
 std::optional<std::array<CostLine, 2>> luxuryCost(const QString& item, int priceOfC, int priceOfD);
 
+/// The adena that a smith asks for a dual sword. Unlike `dualSwordFee`, it rounds the product and not the
+/// rate.
+qint64 forgingFee(Number feeRate, int castleTax);
+
 /// The adena that a priest in a taxed domain asks: that of a 5 % tax, whatever the castle has set.
 Number sevenSignsFee(Number feeRate);

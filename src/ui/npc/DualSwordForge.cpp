@@ -2,8 +2,9 @@
 
 #include "app/Databases.h"
 #include "data/DualSwords.h"
-#include "rules/DualSwordCost.h"
 #include "rules/Grades.h"
+#include "rules/NpcPrices.h"
+#include "rules/Smiths.h"
 #include "text/Amount.h"
 #include "ui/common/Pictures.h"
 
@@ -23,7 +24,7 @@ std::vector<Need> needsOf(const DualSword& sword, const Npc& smith)
         needs.push_back(need(material.name, FormatAmount(material.count, "#,##")));
 
     if (const int tax = smith.castleTax.whole(); tax > 0)
-        needs.push_back(feeNeed(ToInt64(dualSwordFee(sword.feeRate, tax)), tax));
+        needs.push_back(feeNeed(forgingFee(sword.feeRate, tax), tax));
     return needs;
 }
 

@@ -3,7 +3,7 @@
 TEST_F(TraderTest, EachSmithTypeAsksItsOwnMaterials)
 {
     game.sql(
-        "INSERT INTO DualSword VALUES ('일', 1, '갑', '을', 1500, 7, 900, '없음'), ('이', 2, '갑', '을', 1500, 7, 900, '없음'),"
+        "INSERT INTO DualSword VALUES ('일', 1, '갑', '을', 1500, 7, 900, '없음'), ('이', 2, '갑', '을', 1500, 7, 900.4, '없음'),"
         " ('삼', 3, '갑', '을', 1500, 7, 900000000, '없음'), ('사', 4, '갑', '을', 1500, 7, 900, '명중이 증가');"
         "INSERT INTO Items (Name, Grade, Type1, Hands, Attack_P, Crystal) SELECT Name, 3, '이도류', 2, 1200, 0 FROM DualSword;"
         "INSERT INTO DualSword (Name, Type) VALUES ('유령', 4)");
@@ -11,7 +11,7 @@ TEST_F(TraderTest, EachSmithTypeAsksItsOwnMaterials)
     setPrice("아덴성", 10);
     const std::pair<QString, QStringList> smiths[]{
         {"대장장이-수마리-1", {"결정체-D그레이드|x 1,500"}},
-        {"대장장이-힐다-2", {"정화의 돌|x 1,500", "아데나|x 10,800  (12%)"}},
+        {"대장장이-힐다-2", {"정화의 돌|x 1,500", "아데나|x 10,805  (12%)"}},
         {"대장장이-더닝-3",
          {"결정체-C그레이드|x 1,500", "이도류 제작 인지|x 7", "아데나|x 9,000,000,000  (10%)"}},
         {"MammonSmith-4-4", {"이도류 제작 인지|x 7", "고대의 아데나|x 1,500"}},
