@@ -9,6 +9,12 @@ namespace {
 
 constexpr int MpPerHour = 7600;
 
+/// Null when the value is not finite.
+Number shownFigure(double value, int decimals)
+{
+    return std::isfinite(value) ? RoundAsShown(value, decimals) : Number();
+}
+
 } // namespace
 
 QString Shot::kindName() const
@@ -19,11 +25,15 @@ QString Shot::kindName() const
 ShotProfit shotProfit(const Shot& shot, const ShotPrices& prices)
 {
     const double batchCost = prices.crystal * shot.crystalsPerBatch + prices.ore * shot.orePerBatch;
-    const double cost = RoundAsShown(batchCost / shot.shotsPerBatch, 2);
-    const double perShot = RoundAsShown(prices.sale - cost, 2);
+    ShotProfit profit{.cost = shownFigure(batchCost / shot.shotsPerBatch, 2)};
+    if (!profit.cost.isNull())
+        profit.perShot = shownFigure(prices.sale - profit.cost.value(), 2);
     // The number of batches cancels out, so this holds for any MP pool.
-    const double perMp = RoundAsShown(shot.shotsPerBatch * perShot / shot.mpPerBatch, 2);
-    return {cost, perShot, perMp, RoundAsShown(perMp * MpPerHour)};
+    if (!profit.perShot.isNull())
+        profit.perMp = shownFigure(shot.shotsPerBatch * profit.perShot.value() / shot.mpPerBatch, 2);
+    if (!profit.perMp.isNull())
+        profit.perHour = shownFigure(profit.perMp.value() * MpPerHour, 0);
+    return profit;
 }
 
 int batchesFromMp(const Shot& shot, double pool)

@@ -1,9 +1,10 @@
 #pragma once
 
 // What shots cost to make and what they earn. Each step works on the figure before it as that is shown,
-// rounded, so that a row can be checked by hand. A figure that is not finite throws Overflow.
+// rounded, so that a row can be checked by hand.
 
 #include "rules/Goods.h"
+#include "text/Number.h"
 
 enum class ShotKind { Soulshot, Spiritshot, Blessed };
 
@@ -48,11 +49,12 @@ struct ShotPrices {
     double sale = 0;
 };
 
+/// A figure that is not finite is Null, and so are those that follow from it.
 struct ShotProfit {
-    double cost = 0;
-    double perShot = 0;
-    double perMp = 0;
-    double perHour = 0;
+    Number cost;
+    Number perShot;
+    Number perMp;
+    Number perHour;
 };
 
 ShotProfit shotProfit(const Shot& shot, const ShotPrices& prices);
@@ -78,4 +80,5 @@ struct ShotRun {
 };
 
 qint64 shotsInBatches(const Shot& shot, qint64 batches);
+/// Throws Overflow for a cost that is not finite.
 ShotRun shotRun(const Shot& shot, qint64 batches, const ShotPrices& prices);

@@ -171,15 +171,11 @@ void ShotCalculator::CalcProfits()
         const qint64 output = shotsInBatches(shot, batchesFromMp(shot, pool));
         fgrdInfo->setText(row, Product::Output, FormatAmount(output, "#,##0 "));
 
-        const auto showProfit = [&] {
-            const ShotProfit profit = shotProfit(shot, shownPrices(row));
-            fgrdInfo->setText(row, Product::Cost, FormatAmount(profit.cost, "#,#0.#0 "));
-            fgrdInfo->setText(row, Product::PerShot, FormatAmount(profit.perShot, "#,#0.#0 "));
-            fgrdInfo->setText(row, Product::PerMp, FormatAmount(profit.perMp, "#,##0.#0 "));
-            fgrdInfo->setText(row, Product::PerHour, FormatAmount(profit.perHour, "#,##0 "));
-        };
-        // A price too large to work with must not stop the other rows.
-        guarded(showProfit, ignoreError);
+        const ShotProfit profit = shotProfit(shot, shownPrices(row));
+        fgrdInfo->setText(row, Product::Cost, FormatAmount(profit.cost, "#,#0.#0 "));
+        fgrdInfo->setText(row, Product::PerShot, FormatAmount(profit.perShot, "#,#0.#0 "));
+        fgrdInfo->setText(row, Product::PerMp, FormatAmount(profit.perMp, "#,##0.#0 "));
+        fgrdInfo->setText(row, Product::PerHour, FormatAmount(profit.perHour, "#,##0 "));
     }
 }
 
@@ -216,7 +212,12 @@ void ShotCalculator::calculateFor(int count)
 
 void ShotCalculator::cmdCalc_Click()
 {
-    // All rows are worked out first, so that a refused figure leaves no mixture of two answers.
+    // A figure that is refused must leave neither the earlier answer nor half of this one.
+    for (int row = fgrdSS->fixedRows(); row < fgrdSS->rows(); ++row) {
+        for (int column = Result::Output; column < fgrdSS->cols(); ++column)
+            fgrdSS->setText(row, column, {});
+    }
+
     const int count = ToInt32(ReadAmount(txtCount->text()));
     std::vector<QStringList> results;
     for (int row = 1; row <= LastProductRow; ++row)

@@ -63,10 +63,13 @@ TEST_F(ShotCalculatorTest, ProfitsFollowTheTypedPricesWhateverThePool)
     shots.type("txtMP", "100");
     shots.type("txtGradeA", "1e999");
     shots.type("txtGradeD", "600");
+    shots.edit("fgrdInfo", 2, Sale, "1e999");
     shots.typeInCell("fgrdInfo", 1, Sale, "80");
     shots.click("Command2");
     const QStringList rows = shots.rows("fgrdInfo");
     EXPECT_EQ(rows[0], "S|정탄|1 |40 |350 |150 |0 |89.94 |80 |-9.94 |-23.19 |-176,244 ");
+    EXPECT_EQ(rows[1], "S|마탄|1 |15 |200 |300 |0 |196.53 |1e999|||");
+    EXPECT_EQ(rows[3], "A|정탄|1 |36 |300 |120 |0 ||102 |||");
     EXPECT_EQ(rows[14], "D|축마|2 |8 |100 |60 |100 |114.96 |55 |-59.96 |-99.93 |-759,468 ");
 }
 
@@ -93,11 +96,13 @@ TEST_F(ShotCalculatorTest, WantedShotsGiveMaterialsAndTooManyAreRefused)
 {
     const Driver shots = forShots();
     shots.click("cmdCalc");
+    EXPECT_EQ(shots.rows("fgrdSS")[0],
+              "S|정탄|  1,000,300 |  2,858 |  57,160,000 |  114,320 |  32,809,840 | 89,969,840 |  428,700 ");
+
     shots.type("txtCount", "3,000,000,000");
     shots.click("cmdCalc");
     EXPECT_EQ(boxes.takeError(), Error::Overflow);
-    EXPECT_EQ(shots.rows("fgrdSS")[0],
-              "S|정탄|  1,000,300 |  2,858 |  57,160,000 |  114,320 |  32,809,840 | 89,969,840 |  428,700 ");
+    EXPECT_EQ(shots.rows("fgrdSS")[0], "S|정탄|||||||");
 }
 
 TEST_F(ShotCalculatorTest, SalePricesAreSavedOnYesAndMissingRowsAdded)
