@@ -143,7 +143,11 @@ void frmDualSCost::tvTree_NodeClick(const QString& key, const ErrorReport& repor
         if (sword)
             offers = {LoadWeaponCost(sword->weapons[0]), LoadWeaponCost(sword->weapons[1])};
     };
-    if (!withDatabase(read, report) || !sword)
+    if (!withDatabase(read, report)) {
+        clearTotals();
+        return;
+    }
+    if (!sword)
         return;
 
     for (size_t index = 0; index < fraWapon.size(); ++index)
@@ -197,23 +201,32 @@ void frmDualSCost::showSmiths(const DualSword& sword)
     fgrdShop->setCurrent(0, Position);
 }
 
+void frmDualSCost::clearTotals()
+{
+    m_total.reset();
+    lblTotal->clear();
+    lblTotal2->clear();
+}
+
 void frmDualSCost::cmdCalc_Click()
 {
     // An amount that is refused below must not leave the earlier totals standing.
-    lblTotal->clear();
-    lblTotal2->clear();
+    clearTotals();
 
     writeSubtotals(fgrdPrice, Count);
     std::vector<double> amounts{fraWapon[0]->amount(), fraWapon[1]->amount()};
     for (int row = 1; row < fgrdPrice->rows(); ++row)
         amounts.push_back(ReadAmount(fgrdPrice->text(row, Subtotal)));
-    lblTotal->setText(FormatAmount(sumOfWholeAmounts(amounts), "#,##"));
+    m_total = sumOfWholeAmounts(amounts);
+    lblTotal->setText(FormatAmount(*m_total, "#,##"));
     fgrdShop_Click();
 }
 
 void frmDualSCost::fgrdShop_Click()
 {
-    const std::array amounts{ReadAmount(lblTotal->text()), ReadAmount(fgrdShop->text(fgrdShop->row(), Fee))};
+    if (!m_total)
+        return;
+    const std::array amounts{static_cast<double>(*m_total), ReadAmount(fgrdShop->text(fgrdShop->row(), Fee))};
     lblTotal2->setText(FormatAmount(sumOfWholeAmounts(amounts), "#,##"));
 }
 

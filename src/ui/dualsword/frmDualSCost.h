@@ -33,6 +33,7 @@ private:
     void showMaterials(const DualSword& sword);
     void showSmiths(const DualSword& sword);
 
+    void clearTotals();
     void cmdCalc_Click();
     void fgrdShop_Click();
     void cmdSave_Click();
@@ -47,4 +48,6 @@ private:
     Label* lblTotal2;
     QStatusBar* staBar;
     dualsword::SmithPrices m_prices;
+    /// Without the fee. None after a failure, which the label cannot tell from 0.
+    std::optional<qint64> m_total;
 };

@@ -66,6 +66,7 @@ TEST_F(DualSwordWindowTest, AFeeCountsOnlyOnceItsSmithIsClicked)
 
 TEST_F(DualSwordWindowTest, TotalsFollowTheSelectedWaysAndTheCellsAsShown)
 {
+    setPrice("아덴성", 5);
     const Driver form = calculator("둘");
     EXPECT_EQ(form.text("lblTitle"), "+4 이상 인챈트시 명중");
     EXPECT_EQ(form.text("fraWapon(0)") + form.text("fraWapon(1)"), " 명검 (시세누락)  단검 ");
@@ -84,6 +85,7 @@ TEST_F(DualSwordWindowTest, TotalsFollowTheSelectedWaysAndTheCellsAsShown)
     form.type("txtWeapon2(3)", "1e999");
     form.click("cmdCalc");
     EXPECT_EQ(boxes.takeError(), Error::Overflow);
+    form.clickCell("fgrdShop", 3, 1);
     EXPECT_EQ(totals(form), "|");
 
     form.clickNode("tvTree", "셋");
@@ -141,6 +143,8 @@ TEST_F(DualSwordWindowTest, AHeldFileIsSilentOnOpeningAndReportedOnAClick)
     auto held = prices.lock();
     const Driver form = calculator();
     EXPECT_THAT(boxes.takeTexts(), IsEmpty());
+    form.clickNode("tvTree", "하나");
+    EXPECT_EQ(totals(form), "3,200|3,200");
     form.clickNode("tvTree", "둘");
     EXPECT_EQ(boxes.takeError(), Error::FileLocked);
     EXPECT_EQ(totals(form), "|");
