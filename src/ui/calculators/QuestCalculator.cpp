@@ -1,16 +1,18 @@
 #include "ui/calculators/QuestCalculator.h"
 
 #include "app/Databases.h"
-#include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Handlers.h"
+#include "ui/common/Subtotals.h"
+
+#include <cmath>
 
 namespace calculators {
 
 namespace {
 
-enum Column { Heading, Name, Amount, Price, Subtotal };
+enum Column { Heading, Name, Amount, Price };
 
 constexpr std::string_view Pattern = "#,### ";
 
@@ -90,19 +92,17 @@ void QuestCalculator::cmdCalc_Click()
 {
     // A figure that is refused must not leave the earlier total standing.
     txtTotal->clear();
-    std::vector<CostLine> lines;
     for (int row = 1; row < fgrd->rows(); ++row) {
-        lines.push_back({roundCell(row, Amount), roundCell(row, Price)});
-        fgrd->setText(row, Subtotal, FormatAmount(lines.back().subtotal(), Pattern));
+        roundCell(row, Amount);
+        roundCell(row, Price);
     }
-    txtTotal->setText(FormatAmount(totalCost(lines), Pattern));
+    txtTotal->setText(FormatAmount(writeSubtotals(fgrd, Amount), Pattern));
 }
 
-double QuestCalculator::roundCell(int row, int column)
+void QuestCalculator::roundCell(int row, int column)
 {
-    const double shown = RoundAsShown(ReadAmount(fgrd->text(row, column)));
-    fgrd->setText(row, column, FormatAmount(shown, Pattern));
-    return shown;
+    if (const double typed = ReadAmount(fgrd->text(row, column)); std::isfinite(typed))
+        fgrd->setText(row, column, FormatAmount(typed, Pattern));
 }
 
 } // namespace calculators

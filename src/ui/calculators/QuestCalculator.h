@@ -38,8 +38,8 @@ private:
     void SetGrid();
     void LoadPrices();
     void cmdCalc_Click();
-    /// Rewrites a cell as a whole amount and returns that.
-    double roundCell(int row, int column);
+    /// Rewrites a cell as a whole amount. An endless number stays as typed, for the total to refuse.
+    void roundCell(int row, int column);
 
     Quest m_quest;
     Grid* fgrd;

@@ -38,10 +38,11 @@ TEST_F(QuestCalculatorTest, TypedFiguresCountUntilTheWindowCloses)
     EXPECT_EQ(hair.rows("fgrd")[0], " | 마정석|2 |800 |1,600 ");
     EXPECT_EQ(hair.text("txtTotal"), "2,951,600 ");
 
-    hair.edit("fgrd", 3, 3, "1e308");
+    hair.edit("fgrd", 2, 3, "1e999");
     hair.click("cmdCalc");
     EXPECT_EQ(boxes.takeError(), Error::Overflow);
     EXPECT_EQ(hair.text("txtTotal"), "");
+    EXPECT_THAT(hair.column("fgrd", 4), ElementsAre("1,600 ", "", ""));
 
     hair.typeInCell("fgrd", 1, 3, "1");
     hair.press(Qt::Key_Escape);
