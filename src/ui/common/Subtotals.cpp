@@ -6,6 +6,10 @@
 
 double writeSubtotals(Grid* grid, int amountColumn)
 {
+    // A figure that is refused must not leave earlier subtotals standing.
+    for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+        grid->setText(row, amountColumn + 2, {});
+
     std::vector<CostLine> lines;
     for (int row = grid->fixedRows(); row < grid->rows(); ++row) {
         lines.push_back(
