@@ -106,6 +106,10 @@ INSERT INTO SoulOre (Name, orecolor, soulorelv, gemstone, Fee, Notes)
 WITH Offers AS (
     SELECT CodeNo, Name, SoulOre, 1 AS Place, '붉은집혼석' AS Colour, SoulOreR AS Ability FROM Items
     UNION ALL SELECT CodeNo, Name, SoulOre, 2, '초록집혼석', SoulOreG FROM Items
-    UNION ALL SELECT CodeNo, Name, SoulOre, 3, '푸른집혼석', SoulOreB FROM Items)
-SELECT Name || '-' || Ability, Colour, SoulOre, 20 * SoulOre - 15, 0, Notes
-FROM Offers LEFT JOIN Abilities USING (Ability) WHERE SoulOre > 0 ORDER BY CodeNo, Place;
+    UNION ALL SELECT CodeNo, Name, SoulOre, 3, '푸른집혼석', SoulOreB FROM Items),
+-- The counts that the price window reckons with.
+Stages (SoulOre, Gems) AS (
+    VALUES (5, 97), (6, 238), (7, 306), (8, 555), (9, 222), (10, 339), (11, 157), (12, 140), (13, 82))
+SELECT Name || '-' || Ability, Colour, SoulOre, ifnull(Gems, 10 * SoulOre), 0, Notes
+FROM Offers LEFT JOIN Abilities USING (Ability) LEFT JOIN Stages USING (SoulOre)
+WHERE SoulOre > 0 ORDER BY CodeNo, Place;
