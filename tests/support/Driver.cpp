@@ -261,6 +261,7 @@ QWidget* Driver::reach(const QString& name) const
 
 QPoint Driver::pointAt(Grid* grid, int row, int column) const
 {
+    EXPECT_FALSE(row < grid->fixedRows()) << "Fixed rows lie in the header";
     grid->scrollTo(grid->model()->index(row, column));
     return {grid->columnViewportPosition(column) + 2, grid->rowViewportPosition(row) + 2};
 }
