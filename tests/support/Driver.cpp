@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +26,12 @@ QLineEdit* openEditor(const Grid* grid)
 {
     auto* editor = grid->findChild<QLineEdit*>();
     return editor && !editor->isHidden() ? editor : nullptr;
+}
+
+/// Fixed rows lie in the header.
+QWidget* surfaceOf(const Grid* grid, int row)
+{
+    return row < grid->fixedRows() ? grid->horizontalHeader()->viewport() : grid->viewport();
 }
 
 /// Through the input method, because key events cannot carry Hangul.
@@ -189,14 +196,14 @@ void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 void Driver::clickCell(const QString& name, int row, int column) const
 {
     reach(name)->setFocus();
-    QTest::mouseClick(grid(name)->viewport(), Qt::LeftButton, {}, pointAt(grid(name), row, column));
+    QTest::mouseClick(surfaceOf(grid(name), row), Qt::LeftButton, {}, pointAt(grid(name), row, column));
     settleEvents();
 }
 
 void Driver::doubleClickCell(const QString& name, int row, int column) const
 {
     clickCell(name, row, column);
-    QTest::mouseDClick(grid(name)->viewport(), Qt::LeftButton, {}, pointAt(grid(name), row, column));
+    QTest::mouseDClick(surfaceOf(grid(name), row), Qt::LeftButton, {}, pointAt(grid(name), row, column));
     settleEvents();
 }
 
@@ -261,9 +268,9 @@ QWidget* Driver::reach(const QString& name) const
 
 QPoint Driver::pointAt(Grid* grid, int row, int column) const
 {
-    EXPECT_FALSE(row < grid->fixedRows()) << "Fixed rows lie in the header";
     grid->scrollTo(grid->model()->index(row, column));
-    return {grid->columnViewportPosition(column) + 2, grid->rowViewportPosition(row) + 2};
+    return {grid->columnViewportPosition(column) + 2,
+            (row < grid->fixedRows() ? 0 : grid->rowViewportPosition(row)) + 2};
 }
 
 void Driver::activate() const

@@ -95,8 +95,9 @@ TEST_F(NothingLostTest, AFullDiskIsReported)
 
 TEST_F(NothingLostTest, AReadOnlyFileIsReported)
 {
-    const auto readable = QFile::ReadOwner | QFile::ReadOther;
-    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | readable | QFile::ExeOther);
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(folder.path(),
+                          QFile::permissions(folder.path()) | readable | QFile::ExeGroup | QFile::ExeOther);
     QFile::setPermissions(prices.path(), readable);
     {
         // Permissions do not bind root.
