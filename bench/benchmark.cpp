@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int Rounds = 15;
+constexpr int Rounds = 41;
 constexpr double MostGrowth = 12;
 
 struct Figure {

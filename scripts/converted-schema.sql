@@ -29,6 +29,8 @@ FROM (SELECT * FROM all_columns WHERE source = 'main') ours
 FULL JOIN (SELECT * FROM all_columns WHERE source = 'jet') theirs
     ON ours.tbl = theirs.tbl AND ours.name = theirs.name;
 
+SELECT format('PRAGMA page_size = %d;', page_size) FROM pragma_page_size;
+
 SELECT format('CREATE TABLE "%w" (%s);', tbl, group_concat(format('"%w" %s', name, type), ', '))
 FROM (SELECT * FROM merged_columns ORDER BY tbl, position)
 GROUP BY tbl;

@@ -1,6 +1,9 @@
 -- The game data (Kovrin.mdb). Rows are related by name; any value may be Null.
 -- No index is unique: game data that a user brings must load as it is.
 
+-- Most clicks on an item scan the drops, and large pages make that fewer reads.
+PRAGMA page_size = 16384;
+
 -- The item editor shows these columns by position, so their order matters.
 CREATE TABLE Items (
     CodeNo      INTEGER PRIMARY KEY,

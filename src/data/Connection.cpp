@@ -12,13 +12,19 @@
 namespace {
 
 constexpr int FileHeaderSize = 100;
-/// From this many lookups on, reading a table's names once is cheaper than asking again.
-constexpr int LookupsWorthAnIndex = 32;
+/// From this many scans of a table on, reading its names once is cheaper than scanning again.
+constexpr int ScansWorthAnIndex = 16;
+
+std::string_view utf8Of(sqlite3_value* value)
+{
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {utf8, static_cast<size_t>(sqlite3_value_bytes(value))};
+}
 
 QString textOf(sqlite3_value* value)
 {
-    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return QString::fromUtf8(utf8, sqlite3_value_bytes(value));
+    const std::string_view utf8 = utf8Of(value);
+    return QString::fromUtf8(utf8.data(), std::ssize(utf8));
 }
 
 Value columnValue(sqlite3_stmt* statement, int column)
@@ -54,7 +60,7 @@ void contains(sqlite3_context* context, int, sqlite3_value** arguments)
     auto* kept = static_cast<SearchPattern*>(sqlite3_get_auxdata(context, 1));
     auto* pattern = kept ? kept : new SearchPattern(textOf(arguments[1]));
     const bool hasText = sqlite3_value_type(arguments[0]) != SQLITE_NULL;
-    sqlite3_result_int(context, hasText && pattern->foundIn(textOf(arguments[0])));
+    sqlite3_result_int(context, hasText && pattern->foundIn(utf8Of(arguments[0])));
     if (!kept)
         sqlite3_set_auxdata(context, 1, pattern, [](void* old) { delete static_cast<SearchPattern*>(old); });
 }
@@ -104,20 +110,18 @@ Recordset Connection::run(const QString& sql, std::span<const Value> values)
             throw lastError();
     }
 
-    const auto columns = std::make_shared<QByteArrayList>();
-    std::vector<Record> rows;
+    Record::Table table;
     for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
         if (step != SQLITE_ROW)
             throw lastError();
-        std::vector<Value> row(sqlite3_column_count(statement));
-        for (int column = 0; column < std::ssize(row); ++column) {
-            row[column] = columnValue(statement, column);
-            if (rows.empty())
-                columns->append(sqlite3_column_name(statement, column));
+        const bool isFirstRow = table.values.empty();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            table.values.push_back(columnValue(statement, column));
+            if (isFirstRow)
+                table.columns.append(sqlite3_column_name(statement, column));
         }
-        rows.emplace_back(columns, std::move(row));
     }
-    return Recordset(std::move(rows));
+    return Recordset(std::move(table));
 }
 
 bool Connection::inTransaction() const
@@ -140,13 +144,15 @@ std::vector<std::function<void()>> Connection::commit()
 
 std::optional<qint64> Connection::rowNamed(const QString& table, const QString& name)
 {
-    const auto idOf = [](const Record& row) { return std::get<qint64>(row.values().front().content()); };
+    const auto idOf = [](const Record& row) { return std::get<qint64>(row.front().content()); };
 
     NameIndex& index = m_nameIndexes[table];
-    if (++index.lookups < LookupsWorthAnIndex) {
+    if (index.scans < ScansWorthAnIndex) {
         const QString sql =
             "SELECT rowid FROM " + table + " WHERE Name = ? COLLATE NOCASE ORDER BY rowid LIMIT 1";
-        return run(sql, std::array{Value(name)}).mapFirst(idOf);
+        const auto row = run(sql, std::array{Value(name)}).mapFirst(idOf);
+        index.scans += sqlite3_stmt_status(prepared(sql), SQLITE_STMTSTATUS_FULLSCAN_STEP, 1) > 0 ? 1 : 0;
+        return row;
     }
     if (!index.rows) {
         // Last to first, so that the first row of a name is the one that stays.

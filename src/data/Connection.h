@@ -32,7 +32,7 @@ public:
 private:
     /// Spares a long list a scan of an unindexed table for each of its rows.
     struct NameIndex {
-        int lookups = 0;
+        int scans = 0;
         std::optional<QHash<QByteArray, qint64>> rows;
     };
 

@@ -86,10 +86,7 @@ std::optional<Value> Database::valueByName(const QString& table, const QString& 
     const auto row = connection().rowNamed(table, name);
     if (!row)
         return std::nullopt;
-    return query("SELECT [" + column + "] FROM " + table + " WHERE rowid = ?", {*row})
-        .first()
-        .values()
-        .front();
+    return query("SELECT [" + column + "] FROM " + table + " WHERE rowid = ?", {*row}).first().front();
 }
 
 qint64 Database::ensureRow(const QString& table, const QString& name)

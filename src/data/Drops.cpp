@@ -1,5 +1,7 @@
 #include "data/Drops.h"
 
+#include "text/SearchPattern.h"
+
 namespace {
 
 Drop readDrop(const Record& row)
@@ -25,13 +27,11 @@ std::vector<Drop> dropsNamed(const GameFile& game, const QStringList& names)
 
 std::vector<Drop> dropsContaining(const GameFile& game, const QString& text)
 {
-    // This runs over the largest table on most clicks. The inner query scans the narrow index alone, and LIKE
-    // matches the stored bytes, which contains() would first have to decode.
-    const QString plain = QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_");
+    // This runs over the largest table on most clicks, so the inner query scans the narrow index alone.
     return game
         .query("SELECT * FROM MonsterItem WHERE rowid IN"
-               " (SELECT rowid FROM MonsterItem WHERE Items LIKE ? ESCAPE '!') ORDER BY rowid",
-               {"%" + plain + "%"})
+               " (SELECT rowid FROM MonsterItem WHERE contains(Items, ?)) ORDER BY rowid",
+               {SearchPattern::escaped(text)})
         .map(readDrop);
 }
 

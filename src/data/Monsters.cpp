@@ -69,21 +69,20 @@ std::vector<MonsterHeading> monstersContaining(const GameFile& game, const QStri
 
 std::optional<std::vector<MonsterHeading>> monstersLocated(const GameFile& game, const MonsterFilter& filter)
 {
-    const Recordset names =
-        game.query("SELECT Monsters, lower(Monsters) AS Folded, min(rowid) AS Place FROM MonsterLoc"
+    const Recordset locations =
+        game.query("SELECT Monsters, lower(Monsters) AS Folded FROM MonsterLoc"
                    " WHERE Level > ?1 AND (?2 IS NULL OR Level < ?2) AND (?3 IS NULL OR Type2 = ?3)"
-                   " AND (?4 IS NULL OR Region = ?4) AND (?5 IS NULL OR Locations = ?5)"
-                   " GROUP BY Monsters ORDER BY Place",
+                   " AND (?4 IS NULL OR Region = ?4) AND (?5 IS NULL OR Locations = ?5) ORDER BY rowid",
                    {filter.levelAbove, filter.levelBelow, orNull(filter.kind), orNull(filter.region),
                     orNull(filter.area)});
-    if (names.isEmpty())
+    if (locations.isEmpty())
         return std::nullopt;
 
     // Joined here, because in a file without indexes SQLite would scan all monsters for each name.
-    const auto ids = idsByFoldedName(game, filter.kind);
+    auto unlisted = idsByFoldedName(game, filter.kind);
     std::vector<MonsterHeading> monsters;
-    for (const Record& row : names) {
-        for (const int id : ids.value(row.text("Folded")))
+    for (const Record& row : locations) {
+        for (const int id : unlisted.take(row.text("Folded")))
             monsters.push_back({id, row.text("Monsters")});
     }
     return monsters;

@@ -51,26 +51,28 @@ Number Value::number() const
     return text && !text->isEmpty() ? Number(LeadingNumber(*text)) : Number();
 }
 
-Record::Record(std::shared_ptr<const QByteArrayList> columns, std::vector<Value> values)
-    : m_columns(std::move(columns))
-    , m_values(std::move(values))
+Record::Record(std::shared_ptr<const Table> table, size_t start)
+    : m_table(std::move(table))
+    , m_start(start)
 {
 }
 
 const Value& Record::operator[](std::string_view column) const
 {
     const QByteArrayView wanted(column.data(), std::ssize(column));
-    for (qsizetype i = 0; i < m_columns->size(); ++i) {
-        const QByteArray& name = m_columns->at(i);
+    for (qsizetype i = 0; i < m_table->columns.size(); ++i) {
+        const QByteArray& name = m_table->columns.at(i);
         if (name.size() == wanted.size() && name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return m_values[i];
+            return m_table->values[m_start + i];
     }
     throw Error(Error::ItemNotFound, QString("%1 열이 없습니다.").arg(QString::fromUtf8(wanted)));
 }
 
-Recordset::Recordset(std::vector<Record> rows)
-    : m_rows(std::move(rows))
+Recordset::Recordset(Record::Table table)
 {
+    const auto shared = std::make_shared<const Record::Table>(std::move(table));
+    for (size_t start = 0; start < shared->values.size(); start += shared->columns.size())
+        m_rows.emplace_back(shared, start);
 }
 
 const Record& Recordset::first() const

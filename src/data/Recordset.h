@@ -4,6 +4,7 @@
 
 #include <QByteArrayList>
 
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -37,24 +38,31 @@ private:
 /// One row of a result. Column names match without regard to case; an unknown one throws ItemNotFound.
 class Record {
 public:
-    Record(std::shared_ptr<const QByteArrayList> columns, std::vector<Value> values);
+    /// What the rows of one result share.
+    struct Table {
+        QByteArrayList columns;
+        /// Row after row.
+        std::deque<Value> values;
+    };
+
+    Record(std::shared_ptr<const Table> table, size_t start);
 
     const Value& operator[](std::string_view column) const;
-    const std::vector<Value>& values() const { return m_values; }
+    const Value& front() const { return m_table->values[m_start]; }
 
     QString text(std::string_view column) const { return (*this)[column].text(); }
     Number number(std::string_view column) const { return (*this)[column].number(); }
     int whole(std::string_view column) const { return number(column).whole(); }
 
 private:
-    std::shared_ptr<const QByteArrayList> m_columns;
-    std::vector<Value> m_values;
+    std::shared_ptr<const Table> m_table;
+    size_t m_start;
 };
 
 /// The rows that a query selected. It owns them, so it may outlive the operation.
 class Recordset {
 public:
-    explicit Recordset(std::vector<Record> rows);
+    explicit Recordset(Record::Table table);
 
     bool isEmpty() const { return m_rows.empty(); }
     size_t size() const { return m_rows.size(); }

@@ -22,6 +22,14 @@ bool SearchPattern::CharacterSet::has(QChar c) const
     return std::ranges::any_of(ranges, holds) != negated;
 }
 
+bool SearchPattern::CharacterSet::isCaseless() const
+{
+    if (negated || ranges.size() != 1 || ranges.front().first != ranges.front().second)
+        return false;
+    const QChar c = ranges.front().first;
+    return c.category() == QChar::Letter_Other || c.isDigit() || c.isPunct();
+}
+
 SearchPattern::SearchPattern(const QString& typed)
     : m_runs(1)
 {
@@ -43,9 +51,35 @@ SearchPattern::SearchPattern(const QString& typed)
             at = closing;
         }
     }
+    noteSureText();
 }
 
-bool SearchPattern::foundIn(QStringView text) const
+QString SearchPattern::escaped(const QString& text)
+{
+    QString typed;
+    for (const QChar c : text)
+        typed += QStringView(u"*?#[").contains(c) ? QString("[%1]").arg(c) : QString(c);
+    return typed;
+}
+
+bool SearchPattern::foundIn(std::string_view utf8) const
+{
+    return utf8.find(m_sureText) != utf8.npos && runsAreIn(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
+}
+
+void SearchPattern::noteSureText()
+{
+    for (const Run& run : m_runs) {
+        std::string stretch;
+        for (const CharacterSet& set : run) {
+            stretch = set.isCaseless() ? stretch + QString(set.ranges.front().first).toStdString() : "";
+            if (stretch.size() > m_sureText.size())
+                m_sureText = stretch;
+        }
+    }
+}
+
+bool SearchPattern::runsAreIn(QStringView text) const
 {
     // Every run has a fixed length, so its leftmost match is the best one and nothing needs backtracking.
     auto rest = text.begin();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,11 @@ class SearchPattern {
 public:
     explicit SearchPattern(const QString& typed);
 
-    bool foundIn(QStringView text) const;
+    /// What to type so that the text is looked for as it stands.
+    static QString escaped(const QString& text);
+
+    /// Most texts that do not match are told by their bytes, without being decoded.
+    bool foundIn(std::string_view utf8) const;
 
 private:
     struct CharacterSet {
@@ -21,9 +26,16 @@ private:
 
         static CharacterSet fromBrackets(QStringView inside);
         bool has(QChar c) const;
+        /// Whether it is one character, which has no other case.
+        bool isCaseless() const;
     };
     /// What stands between two "*": one set for each character.
     using Run = std::vector<CharacterSet>;
 
+    void noteSureText();
+    bool runsAreIn(QStringView text) const;
+
     std::vector<Run> m_runs;
+    /// A stretch of the pattern that every match holds byte for byte, in UTF-8.
+    std::string m_sureText;
 };

@@ -59,3 +59,12 @@ int CompareText(QStringView left, QStringView right)
 {
     return left.compare(right, Qt::CaseInsensitive);
 }
+
+quint64 TextOrderPrefix(QStringView text)
+{
+    quint64 prefix = 0;
+    // A character of two units folds as a pair, so the prefix ends inside it.
+    for (int at = 0; at < 4 && at < text.size() && !text[at].isLowSurrogate(); ++at)
+        prefix |= quint64{text[at].toCaseFolded().unicode()} << (48 - 16 * at);
+    return prefix;
+}

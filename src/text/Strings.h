@@ -20,3 +20,6 @@ QString ReplaceText(const QString& text, const QString& find, const QString& rep
 
 /// The program's one order of texts: by case-folded code point, whatever the user's locale.
 int CompareText(QStringView left, QStringView right);
+
+/// The first characters as one number. Two texts whose prefixes differ are in that order by `CompareText`.
+quint64 TextOrderPrefix(QStringView text);

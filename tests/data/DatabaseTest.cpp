@@ -22,8 +22,9 @@ protected:
 
 TEST_F(DatabaseTest, SavingEditsTheFirstRowOfANameOrAddsOne)
 {
-    // Long enough for lookups to switch from statements to the index of names.
-    prices.sql("INSERT INTO Materials (Name, Currency7) VALUES ('Ore', 1), ('Ore', 2)");
+    // Without an index, and long enough for lookups to switch from scans to the names read once.
+    prices.sql(
+        "DROP INDEX Materials_Name; INSERT INTO Materials (Name, Currency7) VALUES ('Ore', 1), ('Ore', 2)");
     runOperation([] {
         PriceDb file(ReadWrite);
         for (int round = 1; round <= 40; ++round) {

@@ -111,5 +111,9 @@ TEST(SearchPattern, Wildcards)
         {"SWORD", "Long sword", true},
     };
     for (const auto& [typed, text, found] : cases)
-        EXPECT_EQ(SearchPattern(typed).foundIn(QString(text)), found) << typed << " in " << text;
+        EXPECT_EQ(SearchPattern(typed).foundIn(text), found) << typed << " in " << text;
+
+    const SearchPattern plain(SearchPattern::escaped("[검]*?#"));
+    EXPECT_TRUE(plain.foundIn("긴[검]*?#"));
+    EXPECT_FALSE(plain.foundIn("[검]의날1"));
 }

@@ -4,16 +4,22 @@
 #include "text/Strings.h"
 
 #include <array>
+#include <numeric>
 
 namespace {
 
 struct SortKey {
+    quint64 prefix;
     QStringView text;
     std::optional<double> number;
 
-    bool operator<(const SortKey& other) const
+    int compare(const SortKey& other) const
     {
-        return number && other.number ? *number < *other.number : CompareText(text, other.text) < 0;
+        if (number && other.number)
+            return (*number > *other.number) - (*number < *other.number);
+        if (prefix != other.prefix)
+            return prefix < other.prefix ? -1 : 1;
+        return CompareText(text, other.text);
     }
 };
 
@@ -126,22 +132,29 @@ void GridModel::sortDataRows(int firstColumn, int lastColumn, GridSort kind)
     if (rowCount() <= fixedRows)
         return;
 
-    std::vector<std::pair<std::vector<SortKey>, Row*>> order;
-    for (int row = fixedRows; row < rowCount(); ++row) {
-        auto& keys = order.emplace_back(std::vector<SortKey>(), &rows[row]).first;
+    const size_t keysPerRow = lastColumn - firstColumn + 1;
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size() * keysPerRow);
+    for (const Row& row : rows) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QString& text = cell(row, column).text;
-            keys.push_back({text, kind == GridSort::Generic ? ParseNumber(text) : std::nullopt});
+            const QString& text = row.cells[column].text;
+            keys.push_back(
+                {TextOrderPrefix(text), text, kind == GridSort::Generic ? ParseNumber(text) : std::nullopt});
         }
     }
-    std::ranges::stable_sort(order, [](const auto& left, const auto& right) {
-        return std::lexicographical_compare(left.first.begin(), left.first.end(), right.first.begin(),
-                                            right.first.end());
+    std::vector<size_t> order(rows.size() - fixedRows);
+    std::iota(order.begin(), order.end(), fixedRows);
+    std::ranges::stable_sort(order, [&](size_t left, size_t right) {
+        for (size_t key = 0; key < keysPerRow; ++key) {
+            if (const int sign = keys[left * keysPerRow + key].compare(keys[right * keysPerRow + key]))
+                return sign < 0;
+        }
+        return false;
     });
 
     std::vector<Row> sorted;
-    for (const auto& entry : order)
-        sorted.push_back(std::move(*entry.second));
+    for (const size_t row : order)
+        sorted.push_back(std::move(rows[row]));
     std::ranges::move(sorted, rows.begin() + fixedRows);
     emit dataChanged(index(fixedRows, 0), index(rowCount() - 1, columnCount() - 1));
 }

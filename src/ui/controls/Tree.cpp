@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include <memory>
+#include <deque>
 
 class Tree::Model : public QAbstractItemModel {
 public:
@@ -14,14 +14,14 @@ public:
         QString text;
         Node* parent = nullptr;
         int row = 0;
-        std::vector<std::unique_ptr<Node>> children;
+        std::vector<Node*> children;
     };
 
     using QAbstractItemModel::QAbstractItemModel;
 
     QModelIndex index(int row, int column, const QModelIndex& parent) const override
     {
-        return hasIndex(row, column, parent) ? indexOf(nodeAt(parent).children[row].get()) : QModelIndex();
+        return hasIndex(row, column, parent) ? indexOf(nodeAt(parent).children[row]) : QModelIndex();
     }
     QModelIndex parent(const QModelIndex& child) const override { return indexOf(nodeAt(child).parent); }
     int rowCount(const QModelIndex& parent) const override
@@ -59,15 +59,16 @@ public:
         return true;
     }
 
-    void replace(const std::vector<TreeNode>& all)
+    void replace(std::vector<TreeNode> all)
     {
         beginResetModel();
         byKey.clear();
         byKey.reserve(std::ssize(all));
         m_root.children.clear();
-        for (const TreeNode& added : all) {
+        m_nodes.clear();
+        for (TreeNode& added : all) {
             if (Node* parent = parentFor(added))
-                parent->children.push_back(make(added, parent));
+                parent->children.push_back(make(std::move(added), parent));
         }
         arrange(m_root);
         endResetModel();
@@ -90,6 +91,20 @@ public:
 private:
     static bool before(const QString& left, const QString& right) { return CompareText(left, right) < 0; }
 
+    /// Most comparisons are settled by the prefixes, which lie side by side in memory as the texts do not.
+    static void sortByText(std::vector<Node*>& nodes)
+    {
+        std::vector<std::pair<quint64, Node*>> order;
+        order.reserve(nodes.size());
+        for (Node* node : nodes)
+            order.emplace_back(TextOrderPrefix(node->text), node);
+        std::ranges::stable_sort(order, [](const auto& left, const auto& right) {
+            return left.first != right.first ? left.first < right.first
+                                             : before(left.second->text, right.second->text);
+        });
+        std::ranges::transform(order, nodes.begin(), [](const auto& entry) { return entry.second; });
+    }
+
     static void renumber(Node& parent, int from)
     {
         for (int row = from; row < std::ssize(parent.children); ++row)
@@ -104,30 +119,32 @@ private:
         return added.parentKey.isEmpty() ? &m_root : byKey.value(added.parentKey);
     }
 
-    std::unique_ptr<Node> make(const TreeNode& added, Node* parent)
+    Node* make(TreeNode added, Node* parent)
     {
-        auto node = std::make_unique<Node>(Node{added.key, added.text, parent});
-        byKey.insert(added.key, node.get());
+        Node* node = &m_nodes.emplace_back(Node{added.key, std::move(added.text), parent});
+        byKey.emplace(std::move(added.key), node);
         return node;
     }
 
     void arrange(Node& node) const
     {
         if (sorted)
-            std::ranges::stable_sort(node.children, before, &Node::text);
+            sortByText(node.children);
         renumber(node, 0);
-        for (const auto& child : node.children)
+        for (Node* child : node.children)
             arrange(*child);
     }
 
     void forget(const Node& node)
     {
         byKey.remove(node.key);
-        for (const auto& child : node.children)
+        for (Node* child : node.children)
             forget(*child);
     }
 
     Node m_root;
+    /// Owns every node, removed ones too, until the tree is replaced.
+    std::deque<Node> m_nodes;
 };
 
 Tree::Tree(QWidget* parent)
@@ -161,9 +178,9 @@ bool Tree::add(const TreeNode& node)
     return m_model->add(node);
 }
 
-void Tree::setNodes(const std::vector<TreeNode>& nodes)
+void Tree::setNodes(std::vector<TreeNode> nodes)
 {
-    m_model->replace(nodes);
+    m_model->replace(std::move(nodes));
     scrollToTop();
 }
 
@@ -206,7 +223,7 @@ QStringList Tree::childKeys(const QString& key) const
 {
     QStringList keys;
     if (key.isEmpty() || contains(key)) {
-        for (const auto& child : m_model->nodeAt(indexOf(key)).children)
+        for (const auto* child : m_model->nodeAt(indexOf(key)).children)
             keys.append(child->key);
     }
     return keys;

@@ -25,7 +25,7 @@ public:
     /// Returns false, and adds nothing, when the key is taken or the parent is not there.
     bool add(const TreeNode& node);
     /// Replaces all nodes in one go, passing over those that `add` would refuse. Parents come first.
-    void setNodes(const std::vector<TreeNode>& nodes);
+    void setNodes(std::vector<TreeNode> nodes);
     void clear() { setNodes({}); }
     /// Removes the node and all below it.
     void remove(const QString& key);

@@ -166,14 +166,16 @@ void SearchPanel::list(const ItemFilter& filter, const QString& titleWhenEmpty)
     withDatabase([&] {
         const bool showsType = chkSort->isChecked();
         std::vector<TreeNode> nodes;
-        for (const ItemHeading& item : searchItems(GameDb(), filter))
-            nodes.push_back(
-                {keyOf(item.codeNo), showsType ? "[" + item.type1 + "] " + item.name : item.name});
+        for (ItemHeading& item : searchItems(GameDb(), filter)) {
+            if (showsType)
+                item.name.prepend("[" + item.type1 + "] ");
+            nodes.push_back({keyOf(item.codeNo), std::move(item.name)});
+        }
 
         if (nodes.empty())
             inform("찾는 데이타가 존재하지 않습니다.", titleWhenEmpty);
         else
-            tvResult->setNodes(nodes);
+            tvResult->setNodes(std::move(nodes));
     });
 }
 

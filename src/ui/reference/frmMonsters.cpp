@@ -148,7 +148,7 @@ void frmMonsters::listMonsters(const std::vector<MonsterHeading>& monsters)
     std::vector<TreeNode> nodes;
     for (const MonsterHeading& monster : monsters)
         nodes.push_back({QString::number(monster.id) + "_", monster.name});
-    tvResult->setNodes(nodes);
+    tvResult->setNodes(std::move(nodes));
 }
 
 void frmMonsters::tvResult_NodeClick(const QString& key)
