@@ -84,7 +84,7 @@ QRect mergeFrom(const GridModel& model, int row, int column, const std::vector<i
 
 int sum(const std::vector<int>& sizes, int first, int last)
 {
-    return std::accumulate(sizes.begin() + first, sizes.begin() + last + 1, 0);
+    return std::accumulate(sizes.begin() + first, sizes.begin() + (last + 1), 0);
 }
 
 } // namespace
