@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
-#include <QStatusBar>
 #include <QThread>
 
 using namespace std::chrono_literals;
@@ -79,7 +78,7 @@ frmPrimeCost::frmPrimeCost()
     }
     fgrd = add<Grid>(this, "fgrd", {0, 720, 12000, 8010});
     on(fgrd, &Grid::cellDoubleClicked, [this] { fgrd_DblClick(); });
-    StatusBar1 = add<QStatusBar>(this, "StatusBar1");
+    add<StatusBar>(this, "StatusBar1");
 
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, [this] { guarded([this] { step(); }); });
@@ -113,8 +112,7 @@ void frmPrimeCost::Form_Load()
 
 void frmPrimeCost::resizeEvent(QResizeEvent*)
 {
-    StatusBar1->setGeometry(0, height() - px(270), width(), px(270));
-    const int room = StatusBar1->y() - fgrd->y();
+    const int room = height() - px(StatusBar::Height) - fgrd->y();
     fgrd->resize(width(), room < 0 ? fgrd->height() : room);
     if (const int spare = toTwips(width()) - 7140; spare >= 0 && fgrd->cols() > Name)
         fgrd->setWidth(Name, spare);

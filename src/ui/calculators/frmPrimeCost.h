@@ -8,7 +8,6 @@ class GameFile;
 class Grid;
 class PriceFile;
 class QGroupBox;
-class QStatusBar;
 
 /// Every craftable item of a grade with its material cost, and that cost per crystal it yields. A run costs
 /// the list in short steps, each an operation of its own, so the rest of the program works meanwhile.
@@ -39,7 +38,6 @@ private:
     QGroupBox* fraTop;
     QPushButton* cmdStart;
     Grid* fgrd;
-    QStatusBar* StatusBar1;
 
     int iGradeIndex = 0;
     /// Until the first run, choosing a grade starts nothing.

@@ -6,8 +6,6 @@
 #include "ui/common/Handlers.h"
 #include "ui/controls/Tree.h"
 
-#include <QStatusBar>
-
 namespace {
 
 QString variantKey(const SetPart& part)
@@ -38,8 +36,8 @@ frmSets::frmSets()
     , tvTree(add<Tree>(this, "tvTree", {0, 0, 3405, 6765}))
     , m_sheet(this, [this] { ListRedraw(); })
     , m_materials(this, m_sheet)
-    , staBar(add<QStatusBar>(this, "staBar"))
 {
+    add<StatusBar>(this, "staBar");
     on(tvTree, &Tree::nodeClicked, [this](const QString& key) { NodeClick(key); });
 }
 
@@ -64,7 +62,6 @@ void frmSets::resizeEvent(QResizeEvent*)
     if (bottom >= 0)
         tvTree->resize(tvTree->width(), bottom);
     m_materials.reachDownTo(bottom);
-    staBar->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmSets::InitGrids()

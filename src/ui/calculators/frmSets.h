@@ -7,7 +7,6 @@
 
 #include <QHash>
 
-class QStatusBar;
 class Tree;
 
 /// The armour-set calculator: a tree of the sets, the chosen set's parts, and the materials they take.
@@ -32,7 +31,6 @@ private:
     Tree* tvTree;
     calculators::SetSheet m_sheet;
     calculators::SetMaterials m_materials;
-    QStatusBar* staBar;
     /// By node key. A key is never taken apart, since a name may contain its separator.
     QHash<QString, SetPart> m_sets;
 };

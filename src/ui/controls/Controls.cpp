@@ -157,6 +157,19 @@ ProgressBar::ProgressBar(QWidget* parent)
     hide();
 }
 
+StatusBar::StatusBar(QWidget* parent)
+    : QStatusBar(parent)
+{
+    parent->installEventFilter(this);
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(0, parentWidget()->height() - px(Height), parentWidget()->width(), px(Height));
+    return QStatusBar::eventFilter(watched, event);
+}
+
 Progress::Progress(QProgressBar* bar, size_t steps)
     : m_bar(bar)
 {

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 /// Where a control lies in its parent, in twips. A width or height of 0 is whatever the content needs.
 struct Place {
@@ -132,6 +133,18 @@ private:
 class ProgressBar : public QProgressBar {
 public:
     explicit ProgressBar(QWidget* parent);
+};
+
+/// Keeps to the lower edge of its parent by itself.
+class StatusBar : public QStatusBar {
+public:
+    /// In twips.
+    static constexpr int Height = 270;
+
+    explicit StatusBar(QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 /// Shows a progress bar for as long as it lives. Steps are cheap: the bar repaints a few times a second.

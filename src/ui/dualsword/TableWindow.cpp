@@ -4,17 +4,15 @@
 #include "ui/controls/Controls.h"
 #include "ui/controls/Grid.h"
 
-#include <QStatusBar>
-
 namespace dualsword {
 
 TableWindow::TableWindow(const QString& name, const QString& caption, const QString& gridName,
                          Stretch stretch)
     : Window(name, caption, Sizable, 12000, 9000)
     , m_grid(add<Grid>(this, gridName))
-    , StatusBar1(add<QStatusBar>(this, "StatusBar1"))
     , m_stretch(stretch)
 {
+    add<StatusBar>(this, "StatusBar1");
     m_grid->setSelectionColour(bgr(0xFF0000));
     on(m_grid, &Grid::cellDoubleClicked, [this] { close(); });
 }
@@ -35,8 +33,7 @@ void TableWindow::bandRows()
 
 void TableWindow::resizeEvent(QResizeEvent*)
 {
-    const int barTop = height() - px(270);
-    StatusBar1->setGeometry(0, barTop, width(), px(270));
+    const int barTop = height() - px(StatusBar::Height);
     m_grid->resize(width(), barTop < 0 ? m_grid->height() : barTop);
     if (const int spare = toTwips(width()) - m_stretch.rest; spare >= 0)
         m_grid->setWidth(m_stretch.column, spare);

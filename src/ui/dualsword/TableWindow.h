@@ -3,7 +3,6 @@
 #include "ui/common/Window.h"
 
 class Grid;
-class QStatusBar;
 
 namespace dualsword {
 
@@ -26,7 +25,6 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     Grid* m_grid;
-    QStatusBar* StatusBar1;
     Stretch m_stretch;
 };
 

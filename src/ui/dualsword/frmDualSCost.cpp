@@ -12,8 +12,6 @@
 #include "ui/controls/Tree.h"
 #include "ui/dualsword/WeaponPanel.h"
 
-#include <QStatusBar>
-
 namespace {
 
 enum PriceColumn { Material, Count, Price, Subtotal };
@@ -61,7 +59,7 @@ frmDualSCost::frmDualSCost()
     on(fgrdShop, &Grid::cellClicked, [this] { fgrdShop_Click(); });
     Picture3 = add<Panel>(this, "Picture3", {3480, 7590, 7425, 405});
     lblTotal2 = addTotal(Picture3, "lblTotal2");
-    staBar = add<QStatusBar>(this, "staBar");
+    add<StatusBar>(this, "staBar");
 }
 
 void frmDualSCost::Form_Load()
@@ -87,7 +85,6 @@ void frmDualSCost::resizeEvent(QResizeEvent*)
     extendTo(tvTree, bottom);
     extendTo(fgrdShop, totalTop - px(30));
     Picture3->move(Picture3->x(), totalTop);
-    staBar->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmDualSCost::InitGrids()

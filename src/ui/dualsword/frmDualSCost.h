@@ -8,7 +8,6 @@
 
 class Grid;
 class Label;
-class QStatusBar;
 class Tree;
 
 namespace dualsword {
@@ -46,7 +45,6 @@ private:
     Grid* fgrdShop;
     QWidget* Picture3;
     Label* lblTotal2;
-    QStatusBar* staBar;
     dualsword::SmithPrices m_prices;
     /// Without the fee. None after a failure, which the label cannot tell from 0.
     std::optional<qint64> m_total;

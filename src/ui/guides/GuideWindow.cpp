@@ -3,8 +3,6 @@
 #include "ui/common/Handlers.h"
 #include "ui/guides/PricePanel.h"
 
-#include <QStatusBar>
-
 namespace guides {
 
 namespace {
@@ -13,8 +11,7 @@ constexpr int Width = 12285;
 constexpr int DesignedHeight = 6675;
 constexpr int RightSide = 4950;
 constexpr int Gap = 45;
-constexpr int StatusHeight = 270;
-constexpr int BottomMargin = StatusHeight + 20;
+constexpr int BottomMargin = StatusBar::Height + 20;
 
 } // namespace
 
@@ -31,7 +28,7 @@ GuideWindow::GuideWindow(Guide guide)
         top = m_guide.prices->height + Gap;
     }
     lblStatus = add<Grid>(this, "lblStatus", {RightSide, top, PricePanel::Width, DesignedHeight - top});
-    staBar = add<QStatusBar>(this, "staBar");
+    add<StatusBar>(this, "staBar");
 }
 
 void GuideWindow::Form_Load()
@@ -56,7 +53,6 @@ void GuideWindow::resizeEvent(QResizeEvent*)
         if (const int room = height() - control->y() - px(BottomMargin); room >= 0)
             control->resize(control->width(), room);
     }
-    staBar->setGeometry(0, height() - px(StatusHeight), width(), px(StatusHeight));
 }
 
 void GuideWindow::SetGrid()

@@ -4,7 +4,6 @@
 #include "ui/guides/Guide.h"
 
 class Grid;
-class QStatusBar;
 
 namespace guides {
 
@@ -30,7 +29,6 @@ private:
     /// Null in a guide without a price grid.
     PricePanel* m_prices = nullptr;
     Grid* lblStatus;
-    QStatusBar* staBar;
 };
 
 } // namespace guides

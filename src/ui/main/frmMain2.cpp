@@ -9,7 +9,6 @@
 #include "ui/main/SearchPanel.h"
 
 #include <QGuiApplication>
-#include <QStatusBar>
 
 frmMain2::frmMain2()
     : Window("frmMain2", titleWithServer(), Sizable, 12855, 7575)
@@ -27,7 +26,7 @@ frmMain2::frmMain2()
     on(m_sheet, &hub::ItemSheet::itemChanged, [this, tools] { tools->setItem(m_sheet->item()); });
     on(tools, &hub::MaintenanceTools::itemDeleted, [this](int codeNo) { m_search->removeItem(codeNo); });
 
-    staBar = add<QStatusBar>(m_client, "staBar");
+    add<StatusBar>(m_client, "staBar");
     AlwaysOnTop = add<QCheckBox>(m_client, "AlwaysOnTop", "Always On Top", {90, 6720});
     AlwaysOnTop->hide();
 
@@ -97,7 +96,6 @@ void frmMain2::resizeEvent(QResizeEvent*)
     m_client->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
     const int bottom = m_client->height();
-    staBar->setGeometry(0, bottom - px(270), width(), px(270));
     m_search->resize(px(3495), bottom - px(300));
     m_sheet->setGeometry(px(3570), 0, std::max(0, width() - px(3570)), bottom - px(300));
 }

@@ -3,7 +3,6 @@
 #include "ui/common/Window.h"
 
 class QCheckBox;
-class QStatusBar;
 
 namespace hub {
 class ItemSheet;
@@ -32,6 +31,5 @@ private:
     QWidget* m_client;
     hub::SearchPanel* m_search;
     hub::ItemSheet* m_sheet;
-    QStatusBar* staBar;
     QCheckBox* AlwaysOnTop;
 };

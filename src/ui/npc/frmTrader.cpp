@@ -6,13 +6,11 @@
 #include "text/Strings.h"
 #include "ui/controls/Tree.h"
 
-#include <QStatusBar>
-
 frmTrader::frmTrader()
     : Window("frmTrader", "NPC 취급 물품 및 비용", Sizable, 12165, 9360)
     , tvTree(add<Tree>(this, "tvTree", {30, 60, 3405, 8715}))
-    , staBar(add<QStatusBar>(this, "staBar"))
 {
+    add<StatusBar>(this, "staBar");
     on(tvTree, &Tree::nodeClicked, [this](const QString& key) { tvTree_NodeClick(key, ShowDbError); });
 }
 
@@ -40,7 +38,6 @@ void frmTrader::resizeEvent(QResizeEvent*)
     npc::setBottom(tvTree, windowHeight - npc::FootHeight);
     m_counter.fitHeight(windowHeight);
     m_exchange.fitHeight(windowHeight);
-    staBar->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmTrader::FillTree()

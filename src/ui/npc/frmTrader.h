@@ -13,7 +13,6 @@
 #include "ui/npc/Unsealing.h"
 #include "ui/npc/WeaponExchange.h"
 
-class QStatusBar;
 class Tree;
 
 /// The directory of NPCs, with what each one sells or does and what that costs on this server.
@@ -33,7 +32,6 @@ private:
     void SetSmithDialogue(const npc::Npc& smith);
 
     Tree* tvTree;
-    QStatusBar* staBar;
     npc::Counter m_counter{this};
 
     npc::Merchant m_merchant{m_counter};

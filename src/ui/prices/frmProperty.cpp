@@ -6,15 +6,12 @@
 #include "ui/common/Subtotals.h"
 #include "ui/prices/EntryList.h"
 
-#include <QStatusBar>
-
 using prices::cellText;
 
 namespace {
 
 constexpr int HeldColumn = 1;
 constexpr int WindowWidth = 8000;
-constexpr int StatusBarHeight = 270;
 
 } // namespace
 
@@ -28,7 +25,7 @@ frmProperty::frmProperty()
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setFont(programFont(11.25));
     fgrd = add<Grid>(this, "fgrd", {0, 480, 7845, 5355});
-    staBar = add<QStatusBar>(this, "staBar");
+    add<StatusBar>(this, "staBar");
 }
 
 void frmProperty::Form_Load()
@@ -76,7 +73,6 @@ void frmProperty::LoadHoldings()
 
 void frmProperty::resizeEvent(QResizeEvent*)
 {
-    const int bottom = height() - px(StatusBarHeight);
-    staBar->setGeometry(0, bottom, width(), px(StatusBarHeight));
+    const int bottom = height() - px(StatusBar::Height);
     fgrd->resize(fgrd->width(), std::max(0, bottom - fgrd->y()));
 }

@@ -4,7 +4,6 @@
 
 class Grid;
 class Label;
-class QStatusBar;
 
 /// The asset report: what the user's holdings on this server are worth at the stored prices.
 class frmProperty : public Window {
@@ -20,5 +19,4 @@ private:
 
     Label* lblTotal;
     Grid* fgrd;
-    QStatusBar* staBar;
 };

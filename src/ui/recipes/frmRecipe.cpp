@@ -8,8 +8,6 @@
 #include "ui/common/Subtotals.h"
 #include "ui/controls/Controls.h"
 
-#include <QStatusBar>
-
 namespace {
 
 enum EntryColumn { Position, ItemName, Rate, MatrixColumn };
@@ -30,7 +28,7 @@ frmRecipe::frmRecipe()
     txtTotal = add<QLineEdit>(this, "txtTotal", {8400, 4260, 2085, 345});
     txtTotal->setAlignment(Qt::AlignRight);
     txtTotal->setFont(programFont(11.25));
-    StatusBar1 = add<QStatusBar>(this, "StatusBar1");
+    add<StatusBar>(this, "StatusBar1");
 
     onClick(cmdDelete, [this] { cmdDelete_Click(); });
     onClick(cmdExit, [this] { close(); });
@@ -78,7 +76,6 @@ void frmRecipe::resizeEvent(QResizeEvent*)
         grid->resize(grid->width(), listHeight);
     for (QWidget* control : std::initializer_list<QWidget*>{cmdDelete, cmdExit, cmdCalc, txtTotal})
         control->move(control->x(), listHeight + px(90));
-    StatusBar1->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmRecipe::addEntry(const QString& itemName, const QString& rate, std::span<const Basket::Line> lines)

@@ -5,7 +5,6 @@
 
 class Grid;
 class QLineEdit;
-class QStatusBar;
 
 /// The basket: several recipes with their materials summed. Its content ends with the window.
 class frmRecipe : public Window {
@@ -33,5 +32,4 @@ private:
     QPushButton* cmdExit;
     QPushButton* cmdCalc;
     QLineEdit* txtTotal;
-    QStatusBar* StatusBar1;
 };

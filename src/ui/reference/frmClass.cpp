@@ -9,8 +9,6 @@
 #include "ui/controls/Grid.h"
 #include "ui/controls/Tree.h"
 
-#include <QStatusBar>
-
 namespace {
 
 enum Column { SkillName, LearnLevel, SkillLevel, Mp, Hp, Sp, Type, ScrollBarRoom, Description };
@@ -52,7 +50,7 @@ frmClass::frmClass()
     setTextColour(lblStatusT, Colour::Link);
     lblStatu = add<Label>(lblStatus, "lblStatu", {1440, 30, 7065});
     lblStatu->wrap();
-    staBar = add<QStatusBar>(this, "staBar");
+    add<StatusBar>(this, "staBar");
 
     on(tvTree, &Tree::nodeClicked, [this](const QString& key) { tvTree_NodeClick(key); });
     on(fgrd, &Grid::cellChanged, [this] { fgrd_EnterCell(); });
@@ -85,7 +83,6 @@ void frmClass::Form_Resize()
     tvTree->resize(tvTree->width(), std::max(0, bottom - tvTree->y()));
     lblStatus->move(lblStatus->x(), bottom - lblStatus->height());
     fgrd->resize(fgrd->width(), std::max(0, lblStatus->y() - px(30) - fgrd->y()));
-    staBar->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmClass::layOutGrid()

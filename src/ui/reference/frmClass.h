@@ -4,7 +4,6 @@
 #include "ui/reference/ClassCard.h"
 
 class Grid;
-class QStatusBar;
 class Tree;
 
 /// The races and their classes, each with its card and its skills by learn level.
@@ -31,5 +30,4 @@ private:
     Panel* lblStatus;
     Label* lblStatusT;
     Label* lblStatu;
-    QStatusBar* staBar;
 };

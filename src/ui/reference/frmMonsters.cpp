@@ -6,8 +6,6 @@
 #include "ui/controls/Tree.h"
 #include "ui/reference/MonsterPanel.h"
 
-#include <QStatusBar>
-
 using reference::MonsterPanel;
 
 namespace {
@@ -52,7 +50,7 @@ frmMonsters::frmMonsters()
     tvResult = add<Tree>(this, "tvResult", {60, 1230, 3435, 4065});
     tvResult->setRootIsDecorated(false);
     m_panel = add<MonsterPanel>(this, "picMonster", {3540, 1230, MonsterPanel::Width, 5445});
-    staBar = add<QStatusBar>(this, "staBar");
+    add<StatusBar>(this, "staBar");
     on(tvResult, &Tree::nodeClicked, [this](const QString& key) { tvResult_NodeClick(key); });
 }
 
@@ -100,7 +98,6 @@ void frmMonsters::Form_Resize()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{tvResult, m_panel})
         control->resize(control->width(), height() - control->y() - px(300));
-    staBar->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmMonsters::cboRegion_Click()

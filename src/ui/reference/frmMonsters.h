@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QStatusBar;
 class Tree;
 
 namespace reference {
@@ -40,7 +39,6 @@ private:
     QLineEdit* txtSeek;
     Tree* tvResult;
     reference::MonsterPanel* m_panel;
-    QStatusBar* staBar;
     /// Each territory, followed by its areas.
     std::vector<OutlineLine> m_places = ReadOutline(":/ui/reference/areas.txt");
 };

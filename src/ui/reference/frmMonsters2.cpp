@@ -5,8 +5,6 @@
 #include "ui/controls/Controls.h"
 #include "ui/reference/MonsterPanel.h"
 
-#include <QStatusBar>
-
 using reference::MonsterPanel;
 
 frmMonsters2::frmMonsters2()
@@ -14,7 +12,7 @@ frmMonsters2::frmMonsters2()
 {
     setMinimumHeight(px(4000));
     m_panel = add<MonsterPanel>(this, "picMonster", {30, 30, MonsterPanel::Width, 5445});
-    staBar = add<QStatusBar>(this, "staBar");
+    add<StatusBar>(this, "staBar");
     on(m_panel, &MonsterPanel::gridDoubleClicked, [this] { close(); });
 }
 
@@ -27,7 +25,6 @@ void frmMonsters2::Form_Load()
 void frmMonsters2::Form_Resize()
 {
     m_panel->resize(m_panel->width(), height() - m_panel->y() - px(300));
-    staBar->setGeometry(0, height() - px(270), width(), px(270));
 }
 
 void frmMonsters2::ShowMonsters(const QString& name, int level)

@@ -2,8 +2,6 @@
 
 #include "ui/common/Window.h"
 
-class QStatusBar;
-
 namespace reference {
 class MonsterPanel;
 }
@@ -26,5 +24,4 @@ private:
     void Form_Resize();
 
     reference::MonsterPanel* m_panel;
-    QStatusBar* staBar;
 };
