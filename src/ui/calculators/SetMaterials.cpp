@@ -89,8 +89,7 @@ void SetMaterials::initGrid()
 void SetMaterials::reachDownTo(int bottom)
 {
     lblStatus->move(lblStatus->x(), bottom - lblStatus->height());
-    if (const int height = lblStatus->y() - px(30) - fgrdMyItem->y(); height >= 0)
-        fgrdMyItem->resize(fgrdMyItem->width(), height);
+    extendDownTo(fgrdMyItem, lblStatus->y() - px(30));
 }
 
 void SetMaterials::redraw()

@@ -112,8 +112,8 @@ void frmPrimeCost::Form_Load()
 
 void frmPrimeCost::resizeEvent(QResizeEvent*)
 {
-    const int room = height() - px(StatusBar::Height) - fgrd->y();
-    fgrd->resize(width(), room < 0 ? fgrd->height() : room);
+    fgrd->resize(width(), fgrd->height());
+    extendDownTo(fgrd, height() - px(StatusBar::Height));
     if (const int spare = toTwips(width()) - 7140; spare >= 0 && fgrd->cols() > Name)
         fgrd->setWidth(Name, spare);
     fraTop->resize(std::max(0, width() - px(60)), fraTop->height());

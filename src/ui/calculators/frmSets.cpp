@@ -58,10 +58,8 @@ void frmSets::Form_Unload()
 
 void frmSets::resizeEvent(QResizeEvent*)
 {
-    const int bottom = height() - px(290);
-    if (bottom >= 0)
-        tvTree->resize(tvTree->width(), bottom);
-    m_materials.reachDownTo(bottom);
+    extendDownTo(tvTree, contentBottom());
+    m_materials.reachDownTo(contentBottom());
 }
 
 void frmSets::InitGrids()

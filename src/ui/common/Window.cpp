@@ -1,7 +1,7 @@
 #include "ui/common/Window.h"
 
 #include "ui/common/Handlers.h"
-#include "ui/controls/Look.h"
+#include "ui/controls/Controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -77,6 +77,11 @@ void Window::centreOnMain()
 void Window::centreOnScreen()
 {
     centreOn(desktop());
+}
+
+int Window::contentBottom() const
+{
+    return height() - px(StatusBar::Height + 20);
 }
 
 QRect Window::desktop() const

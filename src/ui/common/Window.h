@@ -43,6 +43,8 @@ protected:
     void centreOnMain();
     /// On the screen that the main window is on.
     void centreOnScreen();
+    /// Where controls end that leave a gap above the status bar; in pixels.
+    int contentBottom() const;
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -18,6 +18,12 @@ void place(QWidget* control, Place where)
     }
 }
 
+void extendDownTo(QWidget* control, int bottom)
+{
+    if (bottom >= control->y())
+        control->resize(control->width(), bottom - control->y());
+}
+
 QString indexed(const QString& name, int index)
 {
     return name + "(" + QString::number(index) + ")";

@@ -24,6 +24,8 @@ struct Place {
 };
 
 void place(QWidget* control, Place where);
+/// Moves a control's lower edge to `bottom`, in pixels, unless that lies above its top.
+void extendDownTo(QWidget* control, int bottom);
 
 /// The name of one element of a control array: "optRecipe(1)".
 QString indexed(const QString& name, int index);

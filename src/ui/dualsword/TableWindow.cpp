@@ -33,8 +33,8 @@ void TableWindow::bandRows()
 
 void TableWindow::resizeEvent(QResizeEvent*)
 {
-    const int barTop = height() - px(StatusBar::Height);
-    m_grid->resize(width(), barTop < 0 ? m_grid->height() : barTop);
+    m_grid->resize(width(), m_grid->height());
+    extendDownTo(m_grid, height() - px(StatusBar::Height));
     if (const int spare = toTwips(width()) - m_stretch.rest; spare >= 0)
         m_grid->setWidth(m_stretch.column, spare);
 }

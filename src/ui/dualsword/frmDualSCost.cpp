@@ -25,13 +25,6 @@ Label* addTotal(QWidget* panel, const QString& name)
     return total;
 }
 
-/// A control that would get a negative height keeps the one it has.
-void extendTo(QWidget* control, int bottom)
-{
-    if (bottom >= control->y())
-        control->resize(control->width(), bottom - control->y());
-}
-
 } // namespace
 
 frmDualSCost::frmDualSCost()
@@ -80,10 +73,10 @@ void frmDualSCost::Form_Unload()
 
 void frmDualSCost::resizeEvent(QResizeEvent*)
 {
-    const int bottom = height() - px(290);
+    const int bottom = contentBottom();
     const int totalTop = bottom - Picture3->height();
-    extendTo(tvTree, bottom);
-    extendTo(fgrdShop, totalTop - px(30));
+    extendDownTo(tvTree, bottom);
+    extendDownTo(fgrdShop, totalTop - px(30));
     Picture3->move(Picture3->x(), totalTop);
 }
 

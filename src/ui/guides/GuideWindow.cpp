@@ -11,12 +11,11 @@ constexpr int Width = 12285;
 constexpr int DesignedHeight = 6675;
 constexpr int RightSide = 4950;
 constexpr int Gap = 45;
-constexpr int BottomMargin = StatusBar::Height + 20;
 
 } // namespace
 
 GuideWindow::GuideWindow(Guide guide)
-    : Window(guide.windowName, guide.caption, Sizable, Width, DesignedHeight + BottomMargin)
+    : Window(guide.windowName, guide.caption, Sizable, Width, 6965)
     , m_guide(std::move(guide))
 {
     tvTree = add<Tree>(this, "tvTree", {0, 0, RightSide - Gap, DesignedHeight});
@@ -49,10 +48,8 @@ void GuideWindow::Form_Unload()
 
 void GuideWindow::resizeEvent(QResizeEvent*)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{tvTree, lblStatus}) {
-        if (const int room = height() - control->y() - px(BottomMargin); room >= 0)
-            control->resize(control->width(), room);
-    }
+    extendDownTo(tvTree, contentBottom());
+    extendDownTo(lblStatus, contentBottom());
 }
 
 void GuideWindow::SetGrid()

@@ -137,7 +137,7 @@ void SearchPanel::removeItem(int codeNo)
 
 void SearchPanel::resizeEvent(QResizeEvent*)
 {
-    tvResult->resize(tvResult->width(), std::max(0, height() - tvResult->y()));
+    extendDownTo(tvResult, height());
 }
 
 void SearchPanel::cmdSearch_Click()

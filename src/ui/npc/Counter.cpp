@@ -58,11 +58,11 @@ void Counter::clear()
     picINFO->show();
 }
 
-void Counter::fitHeight(int windowHeight)
+void Counter::reachDownTo(int bottom)
 {
     for (Grid* list : m_lists)
-        setBottom(list, windowHeight - FootHeight);
-    setBottom(picINFO, windowHeight - FootHeight);
+        extendDownTo(list, bottom);
+    extendDownTo(picINFO, bottom);
 }
 
 void setNumberedList(Grid* list, Rows rows)
@@ -75,12 +75,6 @@ void setNumberedList(Grid* list, Rows rows)
 QString currentText(const Grid* list, int column)
 {
     return list->text(list->row(), column).trimmed();
-}
-
-void setBottom(QWidget* control, int bottom)
-{
-    if (const int height = px(bottom) - control->y(); height >= 0)
-        control->resize(control->width(), height);
 }
 
 } // namespace npc

@@ -39,8 +39,8 @@ public:
     void showLists(std::initializer_list<Grid*> shown);
     /// Hides every list and link, and leaves the info panel empty.
     void clear();
-    /// Lets the lists and the info panel end above the status bar, in a window of that height in twips.
-    void fitHeight(int windowHeight);
+    /// Lets the lists and the info panel end there, in pixels.
+    void reachDownTo(int bottom);
 
     /// A row for each source, under the progress bar. One that fails is reported and left out.
     template <typename Source, typename MakeRow>
@@ -76,11 +76,5 @@ void setNumberedList(Grid* list, Rows rows);
 
 /// A cell of the list's current row, without its outer blanks.
 QString currentText(const Grid* list, int column);
-
-/// Moves a control's lower edge to `bottom`, in twips, unless that lies above its top.
-void setBottom(QWidget* control, int bottom);
-
-/// In twips: the room at the foot of the window that is left to the status bar.
-inline constexpr int FootHeight = 290;
 
 } // namespace npc

@@ -56,12 +56,12 @@ void WeaponExchange::showLinks()
     lblDialSmith4->show();
 }
 
-void WeaponExchange::fitHeight(int windowHeight)
+void WeaponExchange::fitHeight(int windowHeight, int bottom)
 {
-    const int split = windowHeight * 2 / 3;
-    setBottom(fgrd10, split - 60);
+    const int split = toTwips(windowHeight) * 2 / 3;
+    extendDownTo(fgrd10, px(split - 60));
     fgrd11->move(fgrd11->x(), px(split));
-    setBottom(fgrd11, windowHeight - FootHeight);
+    extendDownTo(fgrd11, bottom);
 }
 
 void WeaponExchange::listWeapons(Mode mode)

@@ -11,8 +11,8 @@ public:
     explicit WeaponExchange(Counter& counter);
 
     void showLinks();
-    /// The candidates take the lowest third of a window of that height in twips.
-    void fitHeight(int windowHeight);
+    /// The two lists part at two thirds of the window and end at `bottom`; in pixels.
+    void fitHeight(int windowHeight, int bottom);
 
 private:
     enum Mode { Upwards, WithinTier };

@@ -34,10 +34,9 @@ void frmTrader::Form_Unload()
 
 void frmTrader::resizeEvent(QResizeEvent*)
 {
-    const int windowHeight = toTwips(height());
-    npc::setBottom(tvTree, windowHeight - npc::FootHeight);
-    m_counter.fitHeight(windowHeight);
-    m_exchange.fitHeight(windowHeight);
+    extendDownTo(tvTree, contentBottom());
+    m_counter.reachDownTo(contentBottom());
+    m_exchange.fitHeight(height(), contentBottom());
 }
 
 void frmTrader::FillTree()

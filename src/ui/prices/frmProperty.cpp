@@ -73,6 +73,5 @@ void frmProperty::LoadHoldings()
 
 void frmProperty::resizeEvent(QResizeEvent*)
 {
-    const int bottom = height() - px(StatusBar::Height);
-    fgrd->resize(fgrd->width(), std::max(0, bottom - fgrd->y()));
+    extendDownTo(fgrd, height() - px(StatusBar::Height));
 }

@@ -73,7 +73,7 @@ void frmRecipe::resizeEvent(QResizeEvent*)
 {
     const int listHeight = height() - px(800);
     for (Grid* grid : {fgrdList, fgrdPrice})
-        grid->resize(grid->width(), listHeight);
+        extendDownTo(grid, listHeight);
     for (QWidget* control : std::initializer_list<QWidget*>{cmdDelete, cmdExit, cmdCalc, txtTotal})
         control->move(control->x(), listHeight + px(90));
 }

@@ -81,7 +81,7 @@ void MonsterPanel::showMonster(const MonsterDetails& monster)
 
 void MonsterPanel::resizeEvent(QResizeEvent*)
 {
-    fgrd2->resize(fgrd2->width(), std::max(0, height() - fgrd2->y()));
+    extendDownTo(fgrd2, height());
 }
 
 void MonsterPanel::showStats(const std::optional<MonsterStats>& stats)

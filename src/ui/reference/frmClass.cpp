@@ -79,8 +79,8 @@ void frmClass::Form_Unload()
 
 void frmClass::Form_Resize()
 {
-    const int bottom = height() - px(290);
-    tvTree->resize(tvTree->width(), std::max(0, bottom - tvTree->y()));
+    const int bottom = contentBottom();
+    extendDownTo(tvTree, bottom);
     lblStatus->move(lblStatus->x(), bottom - lblStatus->height());
     fgrd->resize(fgrd->width(), std::max(0, lblStatus->y() - px(30) - fgrd->y()));
 }

@@ -96,8 +96,8 @@ void frmMonsters::Form_Load()
 
 void frmMonsters::Form_Resize()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{tvResult, m_panel})
-        control->resize(control->width(), height() - control->y() - px(300));
+    extendDownTo(tvResult, height() - px(300));
+    extendDownTo(m_panel, height() - px(300));
 }
 
 void frmMonsters::cboRegion_Click()

@@ -24,7 +24,7 @@ void frmMonsters2::Form_Load()
 
 void frmMonsters2::Form_Resize()
 {
-    m_panel->resize(m_panel->width(), height() - m_panel->y() - px(300));
+    extendDownTo(m_panel, height() - px(300));
 }
 
 void frmMonsters2::ShowMonsters(const QString& name, int level)
