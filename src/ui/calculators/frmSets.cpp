@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "rules/Grades.h"
 #include "ui/common/Handlers.h"
+#include "ui/common/Trees.h"
 #include "ui/controls/Tree.h"
 
 namespace {
@@ -46,14 +47,13 @@ void frmSets::Form_Load()
     placeOverMain(12285);
     InitGrids();
     FillTree();
-    if (const QString key = Setting::SetsItem.get(); tvTree->select(key))
-        NodeClick(key);
+    if (const auto key = selectRememberedNode(tvTree, Setting::SetsItem))
+        NodeClick(*key);
 }
 
 void frmSets::Form_Unload()
 {
-    if (const auto key = tvTree->selectedKey())
-        Setting::SetsItem.save(*key);
+    rememberNode(tvTree, Setting::SetsItem);
 }
 
 void frmSets::resizeEvent(QResizeEvent*)

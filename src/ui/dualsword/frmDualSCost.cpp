@@ -8,6 +8,7 @@
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Subtotals.h"
+#include "ui/common/Trees.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/Tree.h"
 #include "ui/dualsword/WeaponPanel.h"
@@ -61,14 +62,13 @@ void frmDualSCost::Form_Load()
     m_prices.load();
     InitGrids();
     FillTree();
-    if (const QString key = Setting::DualSwordCost.get(); tvTree->select(key))
-        tvTree_NodeClick(key, ignoreError);
+    if (const auto key = selectRememberedNode(tvTree, Setting::DualSwordCost))
+        tvTree_NodeClick(*key, ignoreError);
 }
 
 void frmDualSCost::Form_Unload()
 {
-    if (const auto key = tvTree->selectedKey())
-        Setting::DualSwordCost.save(*key);
+    rememberNode(tvTree, Setting::DualSwordCost);
 }
 
 void frmDualSCost::resizeEvent(QResizeEvent*)

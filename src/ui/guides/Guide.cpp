@@ -2,6 +2,7 @@
 
 #include "text/Outline.h"
 #include "text/Strings.h"
+#include "ui/common/Trees.h"
 
 namespace guides {
 
@@ -17,13 +18,9 @@ QString usualKey(const QString& parentKey, const QString& text)
 
 std::vector<TreeNode> readGuideTree(const QString& path)
 {
-    std::vector<TreeNode> nodes;
-    for (const OutlineLine& line : ReadOutline(path)) {
-        const QString& text = line.fields.front();
-        const QString parentKey = line.parent < 0 ? QString() : nodes[line.parent].key;
-        nodes.push_back({line.fields.value(1, usualKey(parentKey, text)), text, parentKey});
-    }
-    return nodes;
+    return readTree(path, [](const QStringList& fields, const QString& parentKey) {
+        return KeyAndText{fields.value(1, usualKey(parentKey, fields.front())), fields.front()};
+    });
 }
 
 QHash<QString, Needs> readNeeds(const QString& path)

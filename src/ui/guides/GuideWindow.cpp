@@ -1,6 +1,7 @@
 #include "ui/guides/GuideWindow.h"
 
 #include "ui/common/Handlers.h"
+#include "ui/common/Trees.h"
 #include "ui/guides/PricePanel.h"
 
 namespace guides {
@@ -42,8 +43,8 @@ void GuideWindow::Form_Load()
 
 void GuideWindow::Form_Unload()
 {
-    if (const auto key = tvTree->selectedKey(); key && m_guide.rememberedNode)
-        m_guide.rememberedNode->save(*key);
+    if (m_guide.rememberedNode)
+        rememberNode(tvTree, *m_guide.rememberedNode);
 }
 
 void GuideWindow::resizeEvent(QResizeEvent*)
@@ -74,8 +75,8 @@ void GuideWindow::restoreNode()
 {
     if (!m_guide.rememberedNode)
         return;
-    if (const QString key = m_guide.rememberedNode->get(); tvTree->select(key))
-        tvTree_NodeClick(key);
+    if (const auto key = selectRememberedNode(tvTree, *m_guide.rememberedNode))
+        tvTree_NodeClick(*key);
 }
 
 void GuideWindow::tvTree_NodeClick(const QString& key)

@@ -2,8 +2,8 @@
 
 #include "app/Databases.h"
 #include "app/Settings.h"
-#include "text/Outline.h"
 #include "text/Strings.h"
+#include "ui/common/Trees.h"
 #include "ui/controls/Tree.h"
 
 frmTrader::frmTrader()
@@ -22,14 +22,13 @@ void frmTrader::Form_Load()
     m_counter.info().ClearItemPanel();
     m_counter.info().setNeedsOffered(true);
 
-    if (const QString key = Setting::TraderNodes.get(); tvTree->select(key))
-        tvTree_NodeClick(key, ignoreError);
+    if (const auto key = selectRememberedNode(tvTree, Setting::TraderNodes))
+        tvTree_NodeClick(*key, ignoreError);
 }
 
 void frmTrader::Form_Unload()
 {
-    if (const auto key = tvTree->selectedKey())
-        Setting::TraderNodes.save(*key);
+    rememberNode(tvTree, Setting::TraderNodes);
 }
 
 void frmTrader::resizeEvent(QResizeEvent*)
@@ -41,11 +40,7 @@ void frmTrader::resizeEvent(QResizeEvent*)
 
 void frmTrader::FillTree()
 {
-    std::vector<TreeNode> nodes;
-    for (const OutlineLine& line : ReadOutline(":/ui/npc/directory.txt"))
-        nodes.push_back(
-            {line.fields.first(), line.fields.last(), line.parent < 0 ? QString() : nodes[line.parent].key});
-    tvTree->setNodes(nodes);
+    tvTree->setNodes(readTree(":/ui/npc/directory.txt"));
 }
 
 void frmTrader::tvTree_NodeClick(const QString& key, const ErrorReport& report)

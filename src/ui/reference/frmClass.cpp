@@ -3,9 +3,9 @@
 #include "app/Databases.h"
 #include "app/Settings.h"
 #include "text/Amount.h"
-#include "text/Outline.h"
 #include "ui/common/Handlers.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Trees.h"
 #include "ui/controls/Grid.h"
 #include "ui/controls/Tree.h"
 
@@ -64,8 +64,8 @@ void frmClass::Form_Load()
     layOutGrid();
     FillTree();
 
-    const QString key = Setting::ClassNodes.get();
-    if (tvTree->select(key) && !guarded([&] { tvTree_NodeClick(key); }, ignoreError)) {
+    const auto key = selectRememberedNode(tvTree, Setting::ClassNodes);
+    if (key && !guarded([&] { tvTree_NodeClick(*key); }, ignoreError)) {
         picDialogue->hide();
         fgrd->hide();
     }
@@ -73,8 +73,7 @@ void frmClass::Form_Load()
 
 void frmClass::Form_Unload()
 {
-    if (const auto key = tvTree->selectedKey())
-        Setting::ClassNodes.save(*key);
+    rememberNode(tvTree, Setting::ClassNodes);
 }
 
 void frmClass::Form_Resize()
@@ -105,12 +104,7 @@ void frmClass::layOutGrid()
 
 void frmClass::FillTree()
 {
-    std::vector<TreeNode> nodes;
-    for (const OutlineLine& line : ReadOutline(":/ui/reference/classes.txt")) {
-        const QString& name = line.fields.front();
-        nodes.push_back({name, name, line.parent < 0 ? QString() : nodes[line.parent].key});
-    }
-    tvTree->setNodes(nodes);
+    tvTree->setNodes(readTree(":/ui/reference/classes.txt"));
 }
 
 void frmClass::tvTree_NodeClick(const QString& key)
