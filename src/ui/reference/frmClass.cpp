@@ -52,7 +52,8 @@ frmClass::frmClass()
     lblStatu->wrap();
     add<StatusBar>(this, "staBar");
 
-    on(tvTree, &Tree::nodeClicked, [this](const QString& key) { tvTree_NodeClick(key); });
+    on(tvTree, &Tree::nodeClicked,
+       [this](const QString& key) { withDatabase([&] { tvTree_NodeClick(key); }); });
     on(fgrd, &Grid::cellChanged, [this] { fgrd_EnterCell(); });
     // A new list's first cell is current already, so a click on it changes no cell.
     on(fgrd, &Grid::cellClicked, [this] { fgrd_EnterCell(); });
@@ -65,7 +66,7 @@ void frmClass::Form_Load()
     FillTree();
 
     const auto key = selectRememberedNode(tvTree, Setting::ClassNodes);
-    if (key && !guarded([&] { tvTree_NodeClick(*key); }, ignoreError)) {
+    if (key && !withDatabase([&] { tvTree_NodeClick(*key); }, ignoreError)) {
         picDialogue->hide();
         fgrd->hide();
     }
@@ -109,15 +110,9 @@ void frmClass::FillTree()
 
 void frmClass::tvTree_NodeClick(const QString& key)
 {
-    std::optional<CharacterClass> found;
-    std::vector<ClassSkill> skills;
-    runOperation([&] {
-        const GameDb game;
-        found = classByName(game, key);
-        skills = skillsOfClass(game, key);
-    });
-
-    listSkills(skills);
+    const GameDb game;
+    const auto found = classByName(game, key);
+    listSkills(skillsOfClass(game, key));
     if (found) {
         picDialogue->showClass(*found, pictureOr(key + ".gif"));
         fgrd->move(fgrd->x(), picDialogue->height() + px(60));

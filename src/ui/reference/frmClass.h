@@ -18,7 +18,7 @@ private:
     void Form_Resize();
     void layOutGrid();
     void FillTree();
-    /// Throws, and changes nothing, when the game data cannot be read.
+    /// Part of the caller's operation. Throws, and changes nothing, when the game data cannot be read.
     void tvTree_NodeClick(const QString& key);
     void listSkills(const std::vector<ClassSkill>& skills);
     void fgrd_EnterCell();
