@@ -56,7 +56,6 @@ void frmOptions::SetGrid()
     for (int grade = GradeS; grade <= GradeD; ++grade)
         fgrd->addRow({gradeLetter(grade)});
     fgrd->setUsualHeight(230);
-    fgrd->setFixedBack(Colour::White);
     fgrd->setBanded();
     fgrd->setCurrent(GradeC, Step);
 }

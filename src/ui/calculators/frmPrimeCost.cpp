@@ -185,10 +185,7 @@ bool frmPrimeCost::ListCraftItems()
     fgrd->setDataRows(rows);
     fgrd->sortRows(Grade, Position);
     fgrd->numberRows(Position);
-    for (int row = 2; row < fgrd->rows(); row += 2) {
-        for (int column = Letter; column <= Missing; ++column)
-            fgrd->setCellBack(row, column, Colour::Band);
-    }
+    fgrd->bandDataCells();
     fgrd->setCurrent(fgrd->row(), Letter);
     fgrd->highlightRow(fgrd->row());
     return true;

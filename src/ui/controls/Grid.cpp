@@ -141,10 +141,18 @@ void Grid::paintRow(int row, const QColor& colour)
         setCellBack(row, column, colour);
 }
 
-void Grid::setBanded(bool banded)
+void Grid::setBanded()
 {
-    m_model->banded = banded;
-    layoutChanged();
+    m_model->banded = true;
+    setFixedBack(Colour::White);
+}
+
+void Grid::bandDataCells()
+{
+    for (int row = fixedRows() + 1; row < rows(); row += 2) {
+        for (int column = fixedCols(); column < cols(); ++column)
+            setCellBack(row, column, Colour::Band);
+    }
 }
 
 void Grid::setFixedBack(const QColor& colour)

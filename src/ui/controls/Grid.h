@@ -63,8 +63,11 @@ public:
     QRect cellRect(int row, int column);
 
     // Colours.
-    /// Paints the header row and the second, fourth, sixth... data row, now and after every fill.
-    void setBanded(bool banded = true);
+    /// Paints the header row and the second, fourth, sixth... data row, now and after every fill. The rows
+    /// between are white, fixed columns included.
+    void setBanded();
+    /// Paints the second, fourth, sixth... data row once, and leaves the fixed cells as they are.
+    void bandDataCells();
     void setFixedBack(const QColor& colour);
     /// Of data cells and of the area below the last row.
     void setBack(const QColor& colour);

@@ -19,12 +19,9 @@ TableWindow::TableWindow(const QString& name, const QString& caption, const QStr
 
 void TableWindow::bandRows()
 {
-    int selected = 1;
-    for (int row = 2; row < m_grid->rows(); row += 2) {
-        for (int column = m_grid->fixedCols(); column < m_grid->cols(); ++column)
-            m_grid->setCellBack(row, column, Colour::Band);
-        selected = row;
-    }
+    m_grid->bandDataCells();
+    const int lastRow = m_grid->rows() - 1;
+    const int selected = std::max(1, lastRow - lastRow % 2);
     m_grid->setAutoScroll(false);
     m_grid->setCurrent(selected, 0);
     m_grid->highlightRow(selected);

@@ -40,7 +40,7 @@ CostFrame::CostFrame(QWidget* parent)
         {"소계", 1000, RightBottom},
     });
     fgrdPrice->setUsualHeight(230);
-    bandList(fgrdPrice);
+    fgrdPrice->setBanded();
     CellEditor::attach(fgrdPrice, "txtData2", {.columns = {Price}});
 
     cmdSetCurrency = add<QPushButton>(this, "cmdSetCurrency", "<=  시세로지정", {120, 2175, 1575, 345});

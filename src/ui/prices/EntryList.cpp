@@ -25,7 +25,7 @@ void EntryList::setUp(const Design& design, const QString& editorName)
 
     setFixed(1, entryColumn());
     setColumns(std::move(columns));
-    bandList(this);
+    setBanded();
     auto* editor = CellEditor::attach(this, editorName, {.columns = {entryColumn()}});
     if (!holds)
         on(editor, &CellEditor::committed, [this](int row, int column) { setPrice(row, text(row, column)); });
@@ -110,12 +110,6 @@ void EntryList::saveRow(PriceFile& prices, int row, Writes writes)
 QString cellText(std::optional<Number> amount)
 {
     return FormatAmount(amount.value_or(Number()), "#,### ");
-}
-
-void bandList(Grid* grid)
-{
-    grid->setFixedBack(Colour::White);
-    grid->setBanded();
 }
 
 void onChoice(OptionButton* option, const std::function<void()>& list, const bool& failed)

@@ -66,9 +66,6 @@ private:
 /// An amount as the lists show it: a lone blank for 0, and nothing for Null or without a row.
 QString cellText(std::optional<Number> amount);
 
-/// A list's usual colours: banded, fixed columns included.
-void bandList(Grid* grid);
-
 /// Runs `list` when the option is chosen. While `failed` says so, a further click on it tries again.
 void onChoice(OptionButton* option, const std::function<void()>& list, const bool& failed);
 

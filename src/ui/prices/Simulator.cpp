@@ -63,7 +63,7 @@ Simulator::Simulator(QWidget* parent)
     });
     fgrdMyItem->setUsualHeight(230);
     fgrdMyItem->setRows(7);
-    bandList(fgrdMyItem);
+    fgrdMyItem->setBanded();
 
     lblMyCnt = addFigure("Label4", "보유수량 :", "lblMyCnt", {120, 2535, 1260});
     lblCnt = addFigure("Label6", "제작가능수량 :", "lblCnt", {120, 2760, 1260});

@@ -88,7 +88,7 @@ void SoulCrystalPage::InitSoulCrystalGrid()
     fgrdO->setHeight(0, 300);
     fgrdO->setRows(1 + SoulCrystalStages);
     fgrdO->numberRows(Stage);
-    bandList(fgrdO);
+    fgrdO->setBanded();
     for (int column = Red; const unsigned colour : {0x0000FF, 0x00FF00, 0xFF0000}) {
         fgrdO->setCellFore(0, column, bgr(colour));
         fgrdO->setCellFore(0, costColumn(column++), bgr(colour));

@@ -90,7 +90,6 @@ void RecipePage::addGrid()
     });
     m_grid->setHeight(0, 240);
     m_grid->setUsualHeight(300);
-    m_grid->setFixedBack(Colour::White);
     m_grid->setBanded();
 }
 

@@ -64,7 +64,6 @@ void frmRecipe::SetGrid()
     fgrdList->setSelectionBehavior(Grid::SelectRows);
     for (Grid* grid : {fgrdPrice, fgrdList}) {
         grid->setHeight(0, 230);
-        grid->setFixedBack(Colour::White);
         grid->setBanded();
     }
 }
