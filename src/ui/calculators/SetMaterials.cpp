@@ -150,8 +150,7 @@ void SetMaterials::cmdMyItem_Click()
     std::vector<StockLine> stock;
     for (int row = 1; row < fgrdMyItem->rows(); ++row) {
         stock.push_back({amountAt(row, Amount), amountAt(row, Held)});
-        const qint64 shortage = stock.back().shortage();
-        fgrdMyItem->setText(row, Shortage, shortage > 0 ? FormatAmount(shortage, "#,### ") : QString());
+        fgrdMyItem->setText(row, Shortage, shortageText(stock.back()));
     }
     const CostLine sets{static_cast<double>(craftableUnits(stock, 1)), cost};
     cmdMake->setEnabled(sets.amount > 0);

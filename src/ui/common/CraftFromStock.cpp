@@ -1,7 +1,7 @@
 #include "ui/common/CraftFromStock.h"
 
 #include "app/Databases.h"
-#include "rules/Crafting.h"
+#include "text/Amount.h"
 #include "ui/common/Handlers.h"
 
 namespace {
@@ -29,6 +29,12 @@ void subtractOneCraft(const std::vector<MaterialNeed>& needs)
 }
 
 } // namespace
+
+QString shortageText(const StockLine& line)
+{
+    const qint64 shortage = line.shortage();
+    return shortage > 0 ? FormatAmount(shortage, "#,### ") : QString();
+}
 
 CraftOutcome craftFromStock(const QString& title, const std::vector<MaterialNeed>& needs)
 {

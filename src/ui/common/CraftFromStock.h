@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Crafting.h"
+
 #include <QString>
 
 #include <vector>
@@ -8,6 +10,9 @@ struct MaterialNeed {
     QString name;
     double amount = 0;
 };
+
+/// What is missing for one craft, as a cell shows it; empty when nothing is.
+QString shortageText(const StockLine& line);
 
 enum class CraftOutcome { Crafted, ShortOfMaterials, NotCrafted };
 

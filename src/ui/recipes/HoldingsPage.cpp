@@ -48,10 +48,8 @@ void HoldingsPage::recompute()
 {
     // An overflow must not leave the previous count standing.
     lblMyItem->clear();
-    for (const int row : namedRows()) {
-        const qint64 shortage = StockLine{amountAt(row, Amount), amountAt(row, Value)}.shortage();
-        m_grid->setText(row, Result, shortage > 0 ? FormatAmount(shortage, "#,### ") : QString());
-    }
+    for (const int row : namedRows())
+        m_grid->setText(row, Result, shortageText({amountAt(row, Amount), amountAt(row, Value)}));
     const qint64 count = craftableCount();
     lblMyItem->setText(count > 0 ? FormatAmount(count, "#,##0") + "개 제작 가능합니다."
                                  : "재료가 부족합니다.");

@@ -4,6 +4,7 @@
 #include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
+#include "ui/common/CraftFromStock.h"
 #include "ui/common/Handlers.h"
 #include "ui/common/Subtotals.h"
 #include "ui/controls/Controls.h"
@@ -102,9 +103,9 @@ void frmRecipe::showHoldings()
     const PriceDb prices;
     for (int row = 1; row < fgrdPrice->rows(); ++row) {
         const double held = RoundAsShown(prices.holding(fgrdPrice->text(row, Name).trimmed()).value());
-        const qint64 shortage = StockLine{ReadAmount(fgrdPrice->text(row, Amount)), held}.shortage();
+        const QString shortage = shortageText({ReadAmount(fgrdPrice->text(row, Amount)), held});
         fgrdPrice->setText(row, Held, FormatAmount(held, "#,### "));
-        fgrdPrice->setText(row, Shortage, shortage > 0 ? FormatAmount(shortage, "#,### ") : QString());
+        fgrdPrice->setText(row, Shortage, shortage);
     }
 }
 
