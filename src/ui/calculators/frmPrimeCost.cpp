@@ -178,7 +178,7 @@ bool frmPrimeCost::ListCraftItems()
     if (!withDatabase([&] { rows = rowsOf(craftableItemsOfGrade(GameDb(), iGradeIndex + 1)); }))
         return false;
     if (rows.empty()) {
-        inform("찾는 데이타가 존재하지 않습니다.", "입력오류");
+        informNothingFound();
         return true;
     }
 

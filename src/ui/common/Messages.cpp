@@ -52,6 +52,11 @@ bool confirm(const QString& text, const QString& title, QMessageBox::StandardBut
     return showMessage({text, title, QMessageBox::Information, buttons, defaultButton}) == QMessageBox::Yes;
 }
 
+void informNothingFound(const QString& title)
+{
+    inform("찾는 데이타가 존재하지 않습니다.", title);
+}
+
 void ShowDbError(const Error& error)
 {
     tell(error.text());

@@ -27,6 +27,9 @@ void inform(const QString& text, const QString& title = {});
 bool confirm(const QString& text, const QString& title = {},
              QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
 
+/// Says that a search or a list has come up empty.
+void informNothingFound(const QString& title = "입력오류");
+
 /// The common error box: the number, " : " and the description.
 void ShowDbError(const Error& error);
 

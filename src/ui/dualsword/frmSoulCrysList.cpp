@@ -63,7 +63,7 @@ void frmSoulCrysList::ListWeapons()
             [&] { std::ranges::transform(soulCrystalWeapons(GameDb()), std::back_inserter(rows), rowOf); }))
         return;
     if (rows.empty()) {
-        inform("찾는 데이타가 존재하지 않습니다.", "입력오류");
+        informNothingFound();
         return;
     }
     grid()->setDataRows(rows);

@@ -173,7 +173,7 @@ void SearchPanel::list(const ItemFilter& filter, const QString& titleWhenEmpty)
         }
 
         if (nodes.empty())
-            inform("찾는 데이타가 존재하지 않습니다.", titleWhenEmpty);
+            informNothingFound(titleWhenEmpty);
         else
             tvResult->setNodes(std::move(nodes));
     });

@@ -36,6 +36,6 @@ void frmRecipeEdit::Form_Load()
                             line.orders.text(), line.amount.text()});
         fgrd->setDataRows(rows);
         if (rows.empty())
-            inform("찾는 데이타가 존재하지 않습니다.", "입력오류");
+            informNothingFound();
     });
 }

@@ -12,7 +12,6 @@ namespace {
 
 /// The first entry of every list.
 constexpr const char* All = "전체";
-constexpr const char* NoHits = "찾는 데이타가 존재하지 않습니다.";
 
 struct LevelBand {
     const char* caption;
@@ -116,7 +115,7 @@ void frmMonsters::Search1()
         if (const auto found = monstersContaining(GameDb(), txtSeek->text().trimmed()); !found.empty())
             listMonsters(found);
         else
-            inform(NoHits);
+            informNothingFound({});
     });
 }
 
@@ -136,7 +135,7 @@ void frmMonsters::Search2()
         if (const auto found = monstersLocated(GameDb(), filter))
             listMonsters(*found);
         else
-            inform(NoHits);
+            informNothingFound({});
     });
 }
 
