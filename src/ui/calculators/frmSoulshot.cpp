@@ -51,11 +51,9 @@ frmSoulshot2::frmSoulshot2()
 {
     for (int index = 0; const CrystalPreset& preset : CrystalPresets) {
         auto* option = add<OptionButton>(this, indexed("optCrystal", index++), preset.caption, preset.where);
-        for (const auto signal : {&OptionButton::selected, &OptionButton::clickedAgain}) {
-            on(option, signal, [this, crystals = preset.crystals] {
-                finishTyping(this);
-                calculateFor(crystals);
-            });
-        }
+        on(option, &OptionButton::chosen, [this, crystals = preset.crystals] {
+            finishTyping(this);
+            calculateFor(crystals);
+        });
     }
 }

@@ -151,6 +151,8 @@ OptionButton::OptionButton(const QString& text, QWidget* parent)
         if (m_wasSelected)
             emit clickedAgain();
     });
+    connect(this, &OptionButton::selected, this, &OptionButton::chosen);
+    connect(this, &OptionButton::clickedAgain, this, &OptionButton::chosen);
 }
 
 ProgressBar::ProgressBar(QWidget* parent)

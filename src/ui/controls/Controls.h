@@ -126,6 +126,8 @@ signals:
     void selected();
     /// The user has clicked it while it was the selected one already.
     void clickedAgain();
+    /// Either of the two.
+    void chosen();
 
 private:
     bool m_wasSelected = false;

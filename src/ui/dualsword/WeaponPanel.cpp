@@ -25,8 +25,7 @@ WeaponPanel::WeaponPanel(QWidget* parent, int index)
         txtWeapon[way]->setFont(programFont());
         txtWeapon[way]->setAlignment(Qt::AlignRight);
         txtWeapon[way]->installEventFilter(this);
-        connect(optWeapon[way], &OptionButton::selected, this, &WeaponPanel::wayClicked);
-        connect(optWeapon[way], &OptionButton::clickedAgain, this, &WeaponPanel::wayClicked);
+        connect(optWeapon[way], &OptionButton::chosen, this, &WeaponPanel::wayClicked);
     }
     optWeapon[CraftAt60]->setChecked(true);
 }

@@ -103,14 +103,12 @@ void SearchPanel::addCategories()
         constexpr std::array lefts{60, 810, 1725, 2640};
         const Place where{lefts.at(category.column - 1), 45 + 240 * (category.row - 1), 0, 240};
         auto* option = add<OptionButton>(fraBrowser, indexed("optBrowser", index++), category.caption, where);
-        const auto listCategory = [this, &category] {
+        on(option, &OptionButton::chosen, [this, &category] {
             ItemFilter filter{.craftableOnly = chkRecipe->isChecked(), .categories = {category.caption}};
             if (category.alsoLists)
                 filter.categories.append(category.alsoLists);
             list(filter, {});
-        };
-        on(option, &OptionButton::selected, listCategory);
-        on(option, &OptionButton::clickedAgain, listCategory);
+        });
     }
 }
 
