@@ -66,6 +66,13 @@ void Label::sizeToText(bool width, bool height)
     fit();
 }
 
+int Label::stackAt(int top)
+{
+    constexpr int LinePitch = 210;
+    move(x(), top);
+    return top + std::max(height(), px(LinePitch));
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->pos()))

@@ -64,6 +64,9 @@ public:
     /// Wraps the text; placed without a height, the label is as tall as its lines.
     void wrap();
     void sizeToText(bool width, bool height);
+    /// Puts the label at `top` and returns where the next line starts, which is lower when it wraps; in
+    /// pixels.
+    int stackAt(int top);
 
 signals:
     void clicked();

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int TitleLeft = 630;
 constexpr int LinesTop = 630;
-constexpr int LinePitch = 210;
 /// Leaves room for the scroll bar, so that lines do not break differently when it appears.
 constexpr int LineWidth = 3600;
 
@@ -168,8 +167,7 @@ void ItemCard::arrange()
     int top = px(LinesTop);
     int bottom = top;
     const auto stack = [&](Label* line) {
-        line->move(line->x(), top);
-        top += std::max(line->height(), px(LinePitch));
+        top = line->stackAt(top);
         bottom = line->text().isEmpty() ? bottom : top;
     };
     std::ranges::for_each(lblName, stack);

@@ -71,17 +71,17 @@ void ItemCard::arrange()
 {
     shrinkToText(lblTitle);
     shrinkToText(lblOption);
-    int top = stack(lblTitle, px(120));
+    int top = lblTitle->stackAt(px(120));
     lblOption->move(lblTitle->x() + lblTitle->width() + px(60), lblTitle->y());
     if (!lblOption->text().isEmpty() && lblOption->geometry().right() > px(BoxTextRight)) {
         lblOption->move(lblTitle->pos());
-        top = stack(lblOption, top);
+        top = lblOption->stackAt(top);
     }
-    top = stack(lblType, top + px(30)) + px(60);
+    top = lblType->stackAt(top + px(30)) + px(60);
 
     int textBottom = top;
     const auto addLine = [&](Label* line) {
-        top = stack(line, top);
+        top = line->stackAt(top);
         textBottom = line->text().trimmed().isEmpty() ? textBottom : top;
     };
     std::ranges::for_each(lblName, addLine);

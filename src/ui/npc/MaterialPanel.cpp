@@ -58,7 +58,7 @@ void MaterialPanel::setNeeds(const std::vector<Need>& needs)
         line.count->setText(shown.count);
 
         line.picture->move(line.picture->x(), top);
-        const int textBottom = stack(line.count, stack(line.name, top + px(30)));
+        const int textBottom = line.count->stackAt(line.name->stackAt(top + px(30)));
         top = std::max(top + px(510), textBottom + px(30));
     }
     resize(px(BoxWidth), top + px(75));

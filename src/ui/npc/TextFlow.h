@@ -9,7 +9,6 @@ inline constexpr int BoxWidth = 3525;
 inline constexpr int BoxTextRight = BoxWidth - 45;
 /// Where text starts beside a picture.
 inline constexpr int BesidePicture = 630;
-inline constexpr int LinePitch = 210;
 
 /// A label that starts at `left` and wraps at the edge of its box.
 inline Label* addBoxLabel(QWidget* box, const QString& name, int left)
@@ -17,14 +16,6 @@ inline Label* addBoxLabel(QWidget* box, const QString& name, int left)
     auto* label = add<Label>(box, name, {left, 0, BoxTextRight - left});
     label->wrap();
     return label;
-}
-
-/// Puts a label at `top` and returns where the next line starts, which is lower when the label wraps; in
-/// pixels.
-inline int stack(Label* label, int top)
-{
-    label->move(label->x(), top);
-    return top + std::max(label->height(), px(LinePitch));
 }
 
 } // namespace npc
