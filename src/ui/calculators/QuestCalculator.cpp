@@ -31,13 +31,9 @@ QuestCalculator::QuestCalculator(const QString& name, Quest quest)
     add<Label>(fraDress, "Label1", "시작 가능 레벨 : " + QString::number(m_quest.level), {150, below + 135});
     onClick(add<QPushButton>(fraDress, "cmdCalc", "합계", {right - 3240, below + 60, 915, 345}),
             [this] { cmdCalc_Click(); });
-    txtTotal = add<QLineEdit>(fraDress, "txtTotal", {right - 2250, below + 60, 2205, 345});
-    txtTotal->setAlignment(Qt::AlignRight);
-    txtTotal->setFont(programFont(11.25));
+    txtTotal = add<TotalBox>(fraDress, "txtTotal", {right - 2250, below + 60, 2205, 345});
 
-    auto* cmdCancel = add<QPushButton>(this, "cmdCancel", "종료", {right - 1005, below + 660, 1095, 375});
-    onClick(cmdCancel, [this] { close(); });
-    setCancelButton(cmdCancel);
+    addExitButton("cmdCancel", {right - 1005, below + 660, 1095, 375});
     centreOnScreen();
 }
 

@@ -54,9 +54,7 @@ ShotCalculator::ShotCalculator(const QString& name, int height, Question questio
     txtMP = add<AmountBox>(fraMP, "txtMP", "1228", {780, 330, 705, 270});
 
     onClick(add<QPushButton>(this, "Command2", "재계산", {8520, 3405, 795, 345}), [this] { CalcProfits(); });
-    auto* Command1 = add<QPushButton>(this, "Command1", "종료", {9360, 3405, 795, 345});
-    onClick(Command1, [this] { close(); });
-    setCancelButton(Command1);
+    addExitButton("Command1", {9360, 3405, 795, 345});
     onClick(add<QPushButton>(this, "cmdSave", "판매금액저장", {4590, 3780, 1365, 345}),
             [this] { cmdSave_Click(); });
 

@@ -1,7 +1,6 @@
 #include "ui/common/Window.h"
 
 #include "ui/common/Handlers.h"
-#include "ui/controls/Controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,6 +58,12 @@ void Window::setDefaultButton(QPushButton* button)
 void Window::setCancelButton(QPushButton* button)
 {
     m_cancelButton = button;
+}
+
+void Window::addExitButton(const QString& name, Place where)
+{
+    setCancelButton(add<QPushButton>(this, name, "종료", where));
+    onClick(m_cancelButton, [this] { close(); });
 }
 
 void Window::placeOverMain(std::optional<int> width)

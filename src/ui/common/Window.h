@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/controls/Controls.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -37,6 +38,8 @@ protected:
     void setDefaultButton(QPushButton* button);
     /// Esc presses it, even inside a cell editor.
     void setCancelButton(QPushButton* button);
+    /// Adds "종료" as the cancel button, which closes the window.
+    void addExitButton(const QString& name, Place where);
 
     /// Takes the main window's left, top and height, and its width unless one is given in twips.
     void placeOverMain(std::optional<int> width = {});

@@ -132,6 +132,13 @@ void AmountBox::mousePressEvent(QMouseEvent* event)
         QLineEdit::mousePressEvent(event);
 }
 
+TotalBox::TotalBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFont(programFont(11.25));
+}
+
 PictureBox::PictureBox(QWidget* parent)
     : QLabel(parent)
 {

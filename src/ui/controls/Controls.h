@@ -105,6 +105,12 @@ private:
     bool m_enteredByClick = false;
 };
 
+/// A right-aligned box in large type, for a sum.
+class TotalBox : public QLineEdit {
+public:
+    explicit TotalBox(QWidget* parent);
+};
+
 /// Shows a picture at its own size from the top left corner, clipped to the box.
 class PictureBox : public QLabel {
 public:

@@ -35,9 +35,7 @@ PricePanel::PricePanel(QWidget* window, int left, PriceList list)
     lblTitle->sizeToText(true, true);
     auto* cmdRecipe = add<QPushButton>(window, "cmdRecipe", "시세저장", {left + 2940, top, 1125, 345});
     auto* cmdCalc = add<QPushButton>(window, "cmdCalc", "합계", {left + 4230, top, 765, 345});
-    txtTotal = add<QLineEdit>(window, "txtTotal", {left + 5040, top, 1995, 345});
-    txtTotal->setFont(programFont(11.25));
-    txtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtTotal = add<TotalBox>(window, "txtTotal", {left + 5040, top, 1995, 345});
 
     onClick(cmdRecipe, [this] { cmdRecipe_Click(); });
     onClick(cmdCalc, [this] { cmdCalc_Click(); });

@@ -45,9 +45,7 @@ CostFrame::CostFrame(QWidget* parent)
 
     cmdSetCurrency = add<QPushButton>(this, "cmdSetCurrency", "<=  시세로지정", {120, 2175, 1575, 345});
     auto* cmdCalc = add<QPushButton>(this, "cmdCalc", "합계", {2250, 2175, 795, 345});
-    txtTotal = add<QLineEdit>(this, "txtTotal", {3105, 2175, 1605, 345});
-    txtTotal->setAlignment(Qt::AlignRight);
-    txtTotal->setFont(programFont(11.25));
+    txtTotal = add<TotalBox>(this, "txtTotal", {3105, 2175, 1605, 345});
 
     onClick(cmdCalc, [this] { cmdCalc_Click(); });
     onClick(cmdSetCurrency, [this] { takeTotal(ReadAmount(txtTotal->text())); });

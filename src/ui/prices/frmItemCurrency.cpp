@@ -49,9 +49,7 @@ frmItemCurrency::frmItemCurrency()
                 {"주재료", new MainMaterialPage(MainMaterials)},
                 {"집혼석", m_soulCrystals},
             });
-    auto* cmdExit = add<QPushButton>(this, "cmdExit", "종료", {8910, 5670, 1095, 375});
-    onClick(cmdExit, [this] { close(); });
-    setCancelButton(cmdExit);
+    addExitButton("cmdExit", {8910, 5670, 1095, 375});
 }
 
 void frmItemCurrency::Form_Load()

@@ -48,9 +48,7 @@ frmMyItem::frmMyItem()
             });
     add<Label>(this, "Label10", "보류량 감소시 추가량 앞에 '-' 를 붙여 사용하시면 차감 됩니다.",
                {150, 8040, 0, 375});
-    auto* cmdCancel = add<QPushButton>(this, "cmdCancel", "종료", {7860, 8040, 1095, 375});
-    onClick(cmdCancel, [this] { close(); });
-    setCancelButton(cmdCancel);
+    addExitButton("cmdCancel", {7860, 8040, 1095, 375});
     centreOnMain();
 }
 

@@ -26,9 +26,7 @@ frmRecipe::frmRecipe()
     cmdDelete = add<QPushButton>(this, "cmdDelete", "삭제", {2790, 4260, 1245, 345});
     cmdExit = add<QPushButton>(this, "cmdExit", "종료", {4350, 4260, 1245, 345});
     cmdCalc = add<QPushButton>(this, "cmdCalc", "합계", {7560, 4260, 795, 345});
-    txtTotal = add<QLineEdit>(this, "txtTotal", {8400, 4260, 2085, 345});
-    txtTotal->setAlignment(Qt::AlignRight);
-    txtTotal->setFont(programFont(11.25));
+    txtTotal = add<TotalBox>(this, "txtTotal", {8400, 4260, 2085, 345});
     add<StatusBar>(this, "StatusBar1");
 
     onClick(cmdDelete, [this] { cmdDelete_Click(); });
