@@ -31,10 +31,10 @@ struct ListedRecipe {
     Number storePrice;
 };
 
-/// Null and 0 mean no condition.
+/// Null, nothing and 0 mean no condition.
 struct RecipeListFilter {
     const char* type = nullptr;
-    const char* grade = nullptr;
+    std::optional<QString> grade;
     int level = 0;
 };
 

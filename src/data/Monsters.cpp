@@ -17,11 +17,6 @@ MonsterStats readStats(const Record& row)
     };
 }
 
-Value orNull(const std::optional<QString>& text)
-{
-    return text ? Value(*text) : Value();
-}
-
 /// SQLite's lower() folds exactly as its comparison of names does.
 QHash<QString, QList<int>> idsByFoldedName(const GameFile& game, const std::optional<QString>& kind)
 {
@@ -29,7 +24,7 @@ QHash<QString, QList<int>> idsByFoldedName(const GameFile& game, const std::opti
     for (const Record& row :
          game.query("SELECT ID, lower(Monsters) AS Folded FROM Monsters"
                     " WHERE Monsters NOT NULL AND (?1 IS NULL OR Type2 = ?1) ORDER BY rowid",
-                    {orNull(kind)}))
+                    {kind}))
         ids[row.text("Folded")].append(row.whole("ID"));
     return ids;
 }
@@ -73,8 +68,7 @@ std::optional<std::vector<MonsterHeading>> monstersLocated(const GameFile& game,
         game.query("SELECT Monsters, lower(Monsters) AS Folded FROM MonsterLoc"
                    " WHERE Level > ?1 AND (?2 IS NULL OR Level < ?2) AND (?3 IS NULL OR Type2 = ?3)"
                    " AND (?4 IS NULL OR Region = ?4) AND (?5 IS NULL OR Locations = ?5) ORDER BY rowid",
-                   {filter.levelAbove, filter.levelBelow, orNull(filter.kind), orNull(filter.region),
-                    orNull(filter.area)});
+                   {filter.levelAbove, filter.levelBelow, filter.kind, filter.region, filter.area});
     if (locations.isEmpty())
         return std::nullopt;
 

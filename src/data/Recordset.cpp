@@ -28,7 +28,12 @@ Value::Value(QString text)
 }
 
 Value::Value(const char* text)
-    : m_content(QString(text))
+    : m_content(text ? Content(QString(text)) : Content())
+{
+}
+
+Value::Value(const std::optional<QString>& text)
+    : m_content(text ? Content(*text) : Content())
 {
 }
 

@@ -22,7 +22,9 @@ public:
     Value(double number);
     Value(Number number);
     Value(QString text);
+    /// These two are Null without a text.
     Value(const char* text);
+    Value(const std::optional<QString>& text);
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_content); }
     /// Empty for Null; a stored 202.0 is "202".

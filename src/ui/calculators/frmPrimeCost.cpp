@@ -71,7 +71,7 @@ frmPrimeCost::frmPrimeCost()
     cmdStart = add<QPushButton>(fraTop, "cmdStart", "보기", {90, 180, 1155, 375});
     onClick(cmdStart, [this] { cmdStart_Click(); });
     for (int index = 0; const int left : {1650, 2520, 3420, 4290, 5160}) {
-        auto* option = add<OptionButton>(fraTop, indexed("optGrade", index), gradeLetter(index + 1) + " 급",
+        auto* option = add<OptionButton>(fraTop, indexed("optGrade", index), gradeCaption(index + 1),
                                          {left, 255, 780, 225});
         on(option, &OptionButton::selected, [this, index] { optGrade_Click(index); });
         ++index;

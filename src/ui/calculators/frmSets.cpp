@@ -70,9 +70,8 @@ void frmSets::InitGrids()
 
 void frmSets::FillTree()
 {
-    for (int grade = GradeS; grade <= GradeD; ++grade)
-        tvTree->add({gradeLetter(grade), gradeLetter(grade) + " 급"});
-    tvTree->add({"무급", "무급"});
+    for (int grade = GradeS; grade <= NoGrade; ++grade)
+        tvTree->add({gradeName(grade), gradeCaption(grade)});
     withDatabase([this] { addSets(GameDb()); }, ignoreError);
 }
 

@@ -110,7 +110,7 @@ void frmDualSCost::FillTree()
 {
     tvTree->clear();
     for (int grade = GradeS; grade <= GradeD; ++grade)
-        tvTree->add({.key = gradeLetter(grade), .text = gradeLetter(grade) + " 급"});
+        tvTree->add({.key = gradeLetter(grade), .text = gradeCaption(grade)});
 
     std::vector<Item> swords;
     withDatabase([&] { swords = dualSwordWeapons(GameDb()); }, ignoreError);

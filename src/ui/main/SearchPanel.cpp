@@ -2,6 +2,7 @@
 
 #include "app/Databases.h"
 #include "app/Settings.h"
+#include "rules/Grades.h"
 #include "ui/common/Handlers.h"
 #include "ui/controls/Tree.h"
 
@@ -83,7 +84,7 @@ void SearchPanel::addSearchFrame()
     cboGrade = add<QComboBox>(Frame2, "cboGrade", {1605, 465, 795, 315});
     cboType = add<QComboBox>(Frame2, "cboType", {2430, 465, 945, 315});
 
-    cboGrade->addItems({"전체", "S 급", "A 급", "B 급", "C 급", "D 급", "무급"});
+    cboGrade->addItems(gradeChoices());
     for (const TypeChoice& choice : TypeChoices)
         cboType->addItem(choice.caption);
 

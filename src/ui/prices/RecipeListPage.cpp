@@ -2,6 +2,7 @@
 
 #include "app/Databases.h"
 #include "data/EntryLists.h"
+#include "rules/Grades.h"
 #include "ui/common/Handlers.h"
 
 namespace prices {
@@ -14,10 +15,6 @@ struct Choice {
     const char* stored;
 };
 
-constexpr Choice Grades[]{
-    {"전체", nullptr}, {"S 급", "S"}, {"A 급", "A"},    {"B 급", "B"},
-    {"C 급", "C"},     {"D 급", "D"}, {"무급", "무급"},
-};
 constexpr Choice Types[]{
     {"전체", nullptr},    {"무기", "무기"}, {"방어", "방어"},
     {"마방", "액세서리"}, {"기타", "기타"}, {"정탄", "정탄"},
@@ -42,8 +39,7 @@ RecipeListPage::RecipeListPage(const Design& design)
     cboGrade = addFilter(bar, "cboGrade", "등급", 690);
     cboType = addFilter(bar, "cboType", "종류", 2550);
     cboLevel = addFilter(bar, "cboLevel", "스킬레벨", 4770);
-    for (const Choice& grade : Grades)
-        cboGrade->addItem(grade.caption);
+    cboGrade->addItems(gradeChoices());
     for (const Choice& type : Types)
         cboType->addItem(type.caption);
     cboLevel->addItem("전체");
@@ -80,11 +76,12 @@ void RecipeListPage::ListRecipes()
     if (!requireServer(ServerNeededTo::List))
         return;
     withDatabase([this] {
-        const auto recipes = listedRecipes(GameDb(), {.type = Types[cboType->currentIndex()].stored,
-                                                      .grade = Grades[cboGrade->currentIndex()].stored,
-                                                      .level = cboLevel->currentIndex()});
+        RecipeListFilter filter{.type = Types[cboType->currentIndex()].stored,
+                                .level = cboLevel->currentIndex()};
+        if (cboGrade->currentIndex() > 0)
+            filter.grade = gradeName(cboGrade->currentIndex());
         std::vector<EntryList::Entry> entries;
-        for (const ListedRecipe& recipe : recipes)
+        for (const ListedRecipe& recipe : listedRecipes(GameDb(), filter))
             entries.push_back(
                 {{recipe.grade, recipe.type, recipe.level.text()}, recipe.name, recipe.storePrice});
         fgrdRecipe->fill(entries, ProgBar2);
