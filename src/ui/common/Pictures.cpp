@@ -45,3 +45,14 @@ QPixmap pictureOr(const QString& fileName, const QPixmap& fallback)
         return fallback;
     }
 }
+
+QPixmap pictureOf(const QString& itemName, int variant)
+{
+    return pictureOr(itemPictureFile(itemName, variant), placeholderPicture());
+}
+
+QPixmap checkedPictureOf(const QString& itemName)
+{
+    const QPixmap picture = loadPicture(itemPictureFile(itemName));
+    return picture.isNull() ? placeholderPicture() : picture;
+}

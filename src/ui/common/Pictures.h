@@ -18,3 +18,8 @@ QPixmap loadPicture(const QString& fileName);
 
 /// As `loadPicture`, with `fallback` for a picture that cannot be had for whatever reason.
 QPixmap pictureOr(const QString& fileName, const QPixmap& fallback = {});
+
+/// An item's picture, or the placeholder when it cannot be had for whatever reason.
+QPixmap pictureOf(const QString& itemName, int variant = 0);
+/// As `pictureOf`, for callers that report a damaged file: it throws InvalidPicture.
+QPixmap checkedPictureOf(const QString& itemName);

@@ -103,9 +103,7 @@ void ItemCard::ShowItemCard(const GameFile& game, const Item& item)
 void ItemCard::ShowItemPicture(const Item& item)
 {
     const auto show = [&] {
-        const QPixmap picture =
-            item.isDualSword() ? dualSwordPicture() : loadPicture(itemPictureFile(item.name));
-        picDual->setPixmap(picture.isNull() ? placeholderPicture() : picture);
+        picDual->setPixmap(item.isDualSword() ? dualSwordPicture() : checkedPictureOf(item.name));
     };
     guarded(show, [](const Error& error) { tell(error.text("\r\n")); });
 }

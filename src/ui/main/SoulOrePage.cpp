@@ -21,11 +21,6 @@ struct Line {
 };
 using Lines = std::array<Line, LineCount>;
 
-QPixmap pictureOf(const QString& name)
-{
-    return pictureOr(itemPictureFile(name), placeholderPicture());
-}
-
 /// What the three colours have in common.
 Lines sharedLines(const QString& weapon, int stage)
 {

@@ -2,6 +2,7 @@
 
 #include "rules/NpcPrices.h"
 #include "text/Amount.h"
+#include "ui/common/Pictures.h"
 
 namespace npc {
 namespace {

@@ -3,6 +3,7 @@
 #include "app/Databases.h"
 #include "rules/NpcPrices.h"
 #include "text/Amount.h"
+#include "ui/common/Pictures.h"
 
 namespace npc {
 

@@ -2,6 +2,7 @@
 
 #include "text/Amount.h"
 #include "text/Strings.h"
+#include "ui/common/Pictures.h"
 #include "ui/npc/TextFlow.h"
 
 #include <QEvent>

@@ -5,6 +5,7 @@
 #include "rules/Goods.h"
 #include "rules/NpcPrices.h"
 #include "text/Amount.h"
+#include "ui/common/Pictures.h"
 
 namespace npc {
 namespace {

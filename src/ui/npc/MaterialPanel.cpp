@@ -20,11 +20,6 @@ QString shownName(const QString& item)
 
 } // namespace
 
-QPixmap pictureOf(const QString& item, int variant)
-{
-    return pictureOr(itemPictureFile(item, variant), placeholderPicture());
-}
-
 Need need(const QString& item, const QString& count)
 {
     return {pictureOf(item), shownName(item), "x " + count};

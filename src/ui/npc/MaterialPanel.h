@@ -13,9 +13,6 @@ struct Need {
     QString count;
 };
 
-/// An item's picture, or the placeholder.
-QPixmap pictureOf(const QString& item, int variant = 0);
-
 /// So many of an item, under its own picture.
 Need need(const QString& item, const QString& count);
 /// A smith's fee, with the castle tax that it comes from.

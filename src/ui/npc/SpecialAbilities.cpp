@@ -6,6 +6,7 @@
 #include "rules/SoulCrystals.h"
 #include "text/Amount.h"
 #include "text/Strings.h"
+#include "ui/common/Pictures.h"
 
 namespace npc {
 namespace {

@@ -5,6 +5,7 @@
 #include "rules/Grades.h"
 #include "rules/Smiths.h"
 #include "text/Amount.h"
+#include "ui/common/Pictures.h"
 
 namespace npc {
 namespace {

@@ -144,12 +144,8 @@ void Simulator::showItem()
 
 void Simulator::showPicture()
 {
-    guarded(
-        [this] {
-            const QPixmap picture = loadPicture(itemPictureFile(m_item.name));
-            ImgLogo->setPixmap(picture.isNull() ? placeholderPicture() : picture);
-        },
-        [](const Error& error) { tell(QString::number(error.number())); });
+    guarded([this] { ImgLogo->setPixmap(checkedPictureOf(m_item.name)); },
+            [](const Error& error) { tell(QString::number(error.number())); });
 }
 
 void Simulator::showCounts(const Workbench& bench, const std::vector<QStringList>& lines)

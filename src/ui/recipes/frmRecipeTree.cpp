@@ -159,7 +159,7 @@ void frmRecipeTree::SetScreen()
         const auto lines = recipeLines(game, iRecipeNo, iSuccess);
         if (lines.empty())
             return;
-        Image1->setPixmap(pictureOr(itemPictureFile(sName), placeholderPicture()));
+        Image1->setPixmap(pictureOf(sName));
 
         const auto roots = expandRecipe(withHoldings(lines, prices), [&](const QString& name) {
             return withHoldings(sureRecipeOf(game, name), prices);
