@@ -34,3 +34,11 @@ std::vector<RecipeLine> recipeLines(const GameFile& game, int recipe, int succes
         .query("SELECT * FROM Recipes WHERE CodeNo = ? AND Success = ? ORDER BY rowid", {recipe, success})
         .map(readLine);
 }
+
+std::vector<CostLine> recipeCostLines(const GameFile& game, const PriceFile& prices, int recipe, int success)
+{
+    std::vector<CostLine> lines;
+    for (const RecipeLine& line : recipeLines(game, recipe, success))
+        lines.push_back({line.amount.value(), prices.price(line.storedName()).value()});
+    return lines;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/GameFile.h"
+#include "data/PriceFile.h"
+#include "rules/Crafting.h"
 
 /// A row of `Recipes`: one material of one success-rate variant.
 struct RecipeLine {
@@ -20,3 +22,6 @@ struct RecipeLine {
 std::vector<RecipeLine> recipeLines(const GameFile& game, int recipe);
 /// The lines of one variant, in stored order.
 std::vector<RecipeLine> recipeLines(const GameFile& game, int recipe, int success);
+
+/// The same at the user's prices, where a missing one counts as 0.
+std::vector<CostLine> recipeCostLines(const GameFile& game, const PriceFile& prices, int recipe, int success);

@@ -30,6 +30,22 @@ double totalOfRoundedSubtotals(std::span<const CostLine> lines)
     return total;
 }
 
+qint64 sumOfWholeAmounts(std::span<const double> amounts)
+{
+    double sum = 0;
+    for (const double amount : amounts)
+        sum += static_cast<double>(ToInt64(amount));
+    return ToInt64(sum);
+}
+
+WholeCost wholeCost(std::span<const CostLine> lines)
+{
+    std::vector<double> subtotals;
+    std::ranges::transform(lines, std::back_inserter(subtotals), &CostLine::subtotal);
+    return {sumOfWholeAmounts(subtotals),
+            std::ranges::any_of(subtotals, [](double subtotal) { return ToInt64(subtotal) == 0; })};
+}
+
 qint64 StockLine::shortage() const
 {
     return excess(need, held);

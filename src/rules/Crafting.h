@@ -25,6 +25,18 @@ double totalCost(std::span<const CostLine> lines);
 /// The sum of the subtotals as they are shown: each is rounded to a whole number first.
 double totalOfRoundedSubtotals(std::span<const CostLine> lines);
 
+/// The sum of the amounts, each taken to the nearest whole adena, halves to even.
+qint64 sumOfWholeAmounts(std::span<const double> amounts);
+
+struct WholeCost {
+    qint64 adena = 0;
+    /// One of the lines came to 0.
+    bool lacksPrice = false;
+};
+
+/// The `sumOfWholeAmounts` of the subtotals.
+WholeCost wholeCost(std::span<const CostLine> lines);
+
 /// One material: how many a craft needs and how many the user holds. The functions take both to the nearest
 /// whole number.
 struct StockLine {

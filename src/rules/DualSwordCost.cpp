@@ -33,14 +33,12 @@ void offerPurchase(ComponentOffer& offer, const ComponentWeapon& weapon, const C
 /// Returns false when the recipe has no such variant.
 bool offerCrafting(ComponentOffer& offer, const ComponentWeapon& weapon, ComponentWay way)
 {
-    std::vector<double> costs;
-    for (const CostLine& line : weapon.recipeAt(way == CraftAt60 ? 60 : 100)) {
-        costs.push_back(line.subtotal());
-        offer.lacksPrice |= ToInt64(line.subtotal()) == 0;
-    }
-    if (costs.empty())
+    const std::vector<CostLine> lines = weapon.recipeAt(way == CraftAt60 ? 60 : 100);
+    if (lines.empty())
         return false;
-    offer.amounts[way] = static_cast<double>(sumOfWholeAmounts(costs));
+    const WholeCost cost = wholeCost(lines);
+    offer.amounts[way] = static_cast<double>(cost.adena);
+    offer.lacksPrice |= cost.lacksPrice;
     return true;
 }
 
@@ -73,12 +71,4 @@ ComponentOffer componentOffer(const ComponentWeapon& weapon, const ComponentMark
 double dualSwordFee(Number feeRate, Number castleTax)
 {
     return static_cast<double>(ToInt64(feeRate.value())) * castleTax.value();
-}
-
-qint64 sumOfWholeAmounts(std::span<const double> amounts)
-{
-    double sum = 0;
-    for (const double amount : amounts)
-        sum += static_cast<double>(ToInt64(amount));
-    return ToInt64(sum);
 }

@@ -42,6 +42,3 @@ ComponentOffer componentOffer(const ComponentWeapon& weapon, const ComponentMark
 
 /// The rate is in adena for each percent of tax, and counts as a whole number.
 double dualSwordFee(Number feeRate, Number castleTax);
-
-/// The sum of the amounts, each taken to the nearest whole adena, halves to even.
-qint64 sumOfWholeAmounts(std::span<const double> amounts);

@@ -19,14 +19,8 @@ PrimeCost PrimeCost::of(std::span<const CostLine> lines)
     if (lines.empty())
         return {};
     try {
-        double total = 0;
-        bool incomplete = false;
-        for (const CostLine& line : lines) {
-            const qint64 cost = ToInt64(line.subtotal());
-            incomplete |= cost == 0;
-            total += static_cast<double>(cost);
-        }
-        return {ToInt64(total), incomplete};
+        const WholeCost cost = wholeCost(lines);
+        return {cost.adena, cost.lacksPrice};
     } catch (const Error&) {
         // One absurd price must not end the costing of a whole list.
         return {};

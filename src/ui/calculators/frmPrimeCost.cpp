@@ -219,12 +219,8 @@ void frmPrimeCost::costNextRows()
 
 void frmPrimeCost::costRow(const GameFile& game, const PriceFile& prices, int row)
 {
-    std::vector<CostLine> lines;
-    for (const RecipeLine& line :
-         recipeLines(game, fgrd->text(row, Recipe).toInt(), fgrd->text(row, Rate).toInt()))
-        lines.push_back({line.amount.value(), prices.price(line.storedName()).value()});
-
-    const PrimeCost cost = PrimeCost::of(lines);
+    const PrimeCost cost = PrimeCost::of(
+        recipeCostLines(game, prices, fgrd->text(row, Recipe).toInt(), fgrd->text(row, Rate).toInt()));
     fgrd->setText(row, Cost, cost.adena ? FormatAmount(*cost.adena, "#,##0 ") : QString());
     fgrd->setText(row, PerCrystal,
                   FormatAmount(cost.perCrystal(ReadAmount(fgrd->text(row, Crystals))), "#,##0.00 "));

@@ -156,11 +156,7 @@ ComponentOffer frmDualSCost::LoadWeaponCost(const QString& weapon) const
         return {};
 
     const auto recipeAt = [&](int success) {
-        const PriceDb prices;
-        std::vector<CostLine> lines;
-        for (const RecipeLine& line : recipeLines(game, item->recipe, success))
-            lines.push_back({line.amount.value(), prices.price(line.storedName()).value()});
-        return lines;
+        return recipeCostLines(game, PriceDb(), item->recipe, success);
     };
     return componentOffer({weapon, item->grade, item->hasRecipe(), item->price1, recipeAt},
                           {m_prices.tax("기란성").value(), CrystalPrice[GradeD], CrystalPrice[GradeC]});
