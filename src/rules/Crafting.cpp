@@ -30,6 +30,11 @@ double totalOfRoundedSubtotals(std::span<const CostLine> lines)
     return total;
 }
 
+Number costOfOne(double cost, double count)
+{
+    return count != 0 ? Number(cost / count) : Number();
+}
+
 qint64 sumOfWholeAmounts(std::span<const double> amounts)
 {
     double sum = 0;

@@ -2,7 +2,7 @@
 
 // What a list of materials costs, and how far the stock of them goes.
 
-#include <QString>
+#include "text/Number.h"
 
 #include <span>
 
@@ -24,6 +24,9 @@ struct CostLine {
 double totalCost(std::span<const CostLine> lines);
 /// The sum of the subtotals as they are shown: each is rounded to a whole number first.
 double totalOfRoundedSubtotals(std::span<const CostLine> lines);
+
+/// What one of that many units or crystals costs; Null when there are none.
+Number costOfOne(double cost, double count);
 
 /// The sum of the amounts, each taken to the nearest whole adena, halves to even.
 qint64 sumOfWholeAmounts(std::span<const double> amounts);

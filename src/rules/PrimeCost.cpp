@@ -29,5 +29,5 @@ PrimeCost PrimeCost::of(std::span<const CostLine> lines)
 
 Number PrimeCost::perCrystal(double crystals) const
 {
-    return adena && crystals != 0 ? Number(static_cast<double>(*adena) / crystals) : Number();
+    return adena ? costOfOne(static_cast<double>(*adena), crystals) : Number();
 }

@@ -39,6 +39,12 @@ constexpr std::optional<AbilityCost> abilityCost(int stage)
     return ByStage[stage - FirstAbilityStage];
 }
 
+/// What the goods for one ability cost at market prices, without the weapon and the smith's fee.
+constexpr double abilityGoodsCost(double crystalPrice, double gemstonesCost)
+{
+    return crystalPrice + gemstonesCost;
+}
+
 /// The name of a weapon that has the ability.
 inline QString withAbility(const QString& weapon, const QString& ability)
 {

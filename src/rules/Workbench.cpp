@@ -47,8 +47,8 @@ std::vector<Workbench::Quantity> Workbench::shortages(double crafts) const
 {
     std::vector<Quantity> missing;
     for (const Line& line : oneLineEach(lines)) {
-        if (line.held < line.need * crafts)
-            missing.push_back({line.name, line.need * crafts - line.held});
+        if (line.held < line.needFor(crafts))
+            missing.push_back({line.name, line.needFor(crafts) - line.held});
     }
     return missing;
 }
@@ -66,6 +66,6 @@ std::vector<Workbench::Quantity> Workbench::holdingsAfter(double crafts) const
 
     std::vector<Quantity> after;
     for (const Line& line : oneLineEach(all))
-        after.push_back({line.name, static_cast<double>(holdingAfter(line.held, -line.need * crafts))});
+        after.push_back({line.name, static_cast<double>(holdingAfter(line.held, -line.needFor(crafts)))});
     return after;
 }

@@ -17,6 +17,8 @@ struct Workbench {
         /// For one craft.
         double need = 0;
         double held = 0;
+
+        double needFor(double crafts) const { return need * crafts; }
     };
     struct Quantity {
         QString name;

@@ -1,5 +1,6 @@
 #include "ui/npc/InfoPanel.h"
 
+#include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "text/Strings.h"
 #include "ui/common/Pictures.h"
@@ -61,7 +62,7 @@ bool InfoPanel::ShowItemCard(const GameFile& game, const QString& sItemName, dou
     }
     CardWording wording{.pattern = "#,##0"};
     if (const double crystals = item->crystal.value(); crystals > 0 && iPrice > 0)
-        wording.afterCrystals = "   (" + FormatAmount(iPrice / crystals, "#,##0.0#") + ")";
+        wording.afterCrystals = "   (" + FormatAmount(costOfOne(iPrice, crystals), "#,##0.0#") + ")";
     pic1->setItem(pictureOf(pictureName(sItemName)), sItemName, cardText(game, *item, wording));
     return true;
 }

@@ -79,7 +79,7 @@ void CostFrame::cmdCalc_Click()
         lines.push_back(line);
     }
     const double total = totalCost(lines);
-    txtTotal->setText(isMadeInBatches(title()) ? FormatAmount(total / MaterialBatch, "#,##0.#0 ")
+    txtTotal->setText(isMadeInBatches(title()) ? FormatAmount(costOfOne(total, MaterialBatch), "#,##0.#0 ")
                                                : cellText(total));
 }
 

@@ -74,7 +74,7 @@ void CraftLog::addMaterials(Tone tone, const Workbench& bench, double crafts, co
     if (!bench.yieldsUnits())
         return;
     for (const Workbench::Line& line : bench.lines)
-        addLine(tone, line.name, line.need * crafts, ending);
+        addLine(tone, line.name, line.needFor(crafts), ending);
 }
 
 void CraftLog::endAction()

@@ -138,7 +138,8 @@ void SoulCrystalPage::LoadSoulCrystalPrices()
 void SoulCrystalPage::CalcStageCosts()
 {
     forEachCrystal([this](int stage, int column, const QString&) {
-        const double cost = ReadAmount(fgrdO->text(stage, column)) + ReadAmount(fgrdO->text(stage, GemCost));
+        const double cost =
+            abilityGoodsCost(ReadAmount(fgrdO->text(stage, column)), ReadAmount(fgrdO->text(stage, GemCost)));
         fgrdO->setText(stage, costColumn(column), FormatAmount(cost, "#,## "));
     });
 }

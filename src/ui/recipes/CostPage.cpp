@@ -1,6 +1,7 @@
 #include "ui/recipes/CostPage.h"
 
 #include "app/Databases.h"
+#include "rules/Crafting.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Handlers.h"
@@ -46,9 +47,8 @@ void CostPage::clear()
 
 void CostPage::showCostPerCrystal()
 {
-    const int crystals = item().crystal.whole();
-    cmdSets->setText(crystals == 0 ? QString()
-                                   : FormatAmount(ReadAmount(txtTotal->text()) / crystals, "#,##0.##"));
+    const Number perCrystal = costOfOne(ReadAmount(txtTotal->text()), item().crystal.whole());
+    cmdSets->setText(FormatAmount(perCrystal, "#,##0.##"));
 }
 
 void CostPage::enableBasket(bool enabled)
@@ -62,7 +62,8 @@ void CostPage::recompute()
     txtTotal->clear();
     const double total = writeSubtotals(m_grid, Amount);
     const int units = ToInt32(unitsPerCraft());
-    txtTotal->setText(units < 2 ? FormatAmount(total, "#,### ") : FormatAmount(total / units, "#,##0.#0 "));
+    txtTotal->setText(units < 2 ? FormatAmount(total, "#,### ")
+                                : FormatAmount(costOfOne(total, units), "#,##0.#0 "));
 }
 
 void CostPage::cmdSave_Click()
