@@ -28,8 +28,3 @@ std::vector<DualSword> dualSwordsOfType(const GameFile& game, int smithType)
     return game.query("SELECT * FROM DualSword WHERE Type = ? ORDER BY rowid", {smithType})
         .map(readDualSword);
 }
-
-std::vector<DualSword> allDualSwords(const GameFile& game)
-{
-    return game.query("SELECT * FROM DualSword ORDER BY rowid").map(readDualSword);
-}

@@ -22,6 +22,5 @@ struct DualSword {
 
 std::optional<DualSword> dualSwordByName(const GameFile& game, const QString& name);
 
-/// Both are in stored order.
+/// In stored order.
 std::vector<DualSword> dualSwordsOfType(const GameFile& game, int smithType);
-std::vector<DualSword> allDualSwords(const GameFile& game);

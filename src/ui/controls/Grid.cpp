@@ -36,15 +36,9 @@ void Grid::setUsualHeight(int twips)
     layoutChanged();
 }
 
-void Grid::setColumnMerges(int column, bool merges)
+void Grid::setRowMerges(int row)
 {
-    m_model->columns.at(column).merges = merges;
-    layoutChanged();
-}
-
-void Grid::setRowMerges(int row, bool merges)
-{
-    m_model->rows.at(row).merges = merges;
+    m_model->rows.at(row).merges = true;
     layoutChanged();
 }
 

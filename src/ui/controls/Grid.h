@@ -24,9 +24,8 @@ public:
     /// 0 hides the row, which keeps its cells.
     void setHeight(int row, int twips);
     void setUsualHeight(int twips);
-    void setColumnMerges(int column, bool merges = true);
     /// Equal cells beside one another in this row show as one.
-    void setRowMerges(int row, bool merges = true);
+    void setRowMerges(int row);
     /// Long text in data cells breaks into lines and its row grows, instead of its column.
     void setWraps(bool wraps);
     int fixedRows() const { return m_model->fixedRows; }

@@ -40,8 +40,7 @@ TEST_F(ControlsTest, AGridSortsStablyWithNumbersAsNumbers)
 
 TEST_F(ControlsTest, MergesFollowTheCellsAndEachColumnMergesOnItsOwn)
 {
-    grid->setColumnMerges(0);
-    grid->setColumnMerges(1);
+    grid->setColumns({{.header = "A", .merges = true}, {.header = "B", .merges = true}, {.header = "C"}});
     grid->setDataRows({{"A", "x", "z"}, {"b", "x", "z"}, {"A", "y", "z"}});
     settleEvents();
     EXPECT_EQ(grid->rowSpan(1, 0), 1);
