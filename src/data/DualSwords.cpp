@@ -28,3 +28,9 @@ std::vector<DualSword> dualSwordsOfType(const GameFile& game, int smithType)
     return game.query("SELECT * FROM DualSword WHERE Type = ? ORDER BY rowid", {smithType})
         .map(readDualSword);
 }
+
+std::vector<Item> dualSwordWeapons(const GameFile& game)
+{
+    return game.query("SELECT * FROM Items WHERE Type = '무기' AND Type1 = '이도류' ORDER BY rowid")
+        .map(readItem);
+}

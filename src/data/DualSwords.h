@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameFile.h"
+#include "data/Items.h"
 #include "rules/Smiths.h"
 
 #include <array>
@@ -24,3 +25,6 @@ std::optional<DualSword> dualSwordByName(const GameFile& game, const QString& na
 
 /// In stored order.
 std::vector<DualSword> dualSwordsOfType(const GameFile& game, int smithType);
+
+/// The dual swords as `Items` has them, whether or not a smith forges them; in stored order.
+std::vector<Item> dualSwordWeapons(const GameFile& game);

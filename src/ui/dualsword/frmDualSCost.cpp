@@ -2,8 +2,8 @@
 
 #include "app/Databases.h"
 #include "app/Settings.h"
+#include "data/DualSwords.h"
 #include "data/Recipes.h"
-#include "data/WeaponLists.h"
 #include "rules/Grades.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"

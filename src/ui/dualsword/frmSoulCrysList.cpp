@@ -1,7 +1,7 @@
 #include "ui/dualsword/frmSoulCrysList.h"
 
 #include "app/Databases.h"
-#include "data/WeaponLists.h"
+#include "data/WeaponAbilities.h"
 #include "rules/Goods.h"
 #include "ui/common/Handlers.h"
 #include "ui/controls/Grid.h"

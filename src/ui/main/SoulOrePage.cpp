@@ -1,7 +1,7 @@
 #include "ui/main/SoulOrePage.h"
 
 #include "data/WeaponAbilities.h"
-#include "rules/SoulCrystals.h"
+#include "rules/AbilityCost.h"
 #include "text/Amount.h"
 #include "ui/common/Pictures.h"
 #include "ui/controls/Controls.h"

@@ -3,7 +3,7 @@
 #include "app/Databases.h"
 #include "data/NpcServices.h"
 #include "data/WeaponAbilities.h"
-#include "rules/SoulCrystals.h"
+#include "rules/AbilityCost.h"
 #include "text/Amount.h"
 #include "text/Strings.h"
 #include "ui/common/Pictures.h"

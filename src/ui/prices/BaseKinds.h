@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EntryLists.h"
+#include "data/ListedGoods.h"
 
 #include <array>
 

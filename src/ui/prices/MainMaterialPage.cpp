@@ -1,7 +1,7 @@
 #include "ui/prices/MainMaterialPage.h"
 
 #include "app/Databases.h"
-#include "data/EntryLists.h"
+#include "data/ListedGoods.h"
 #include "ui/common/Handlers.h"
 
 namespace prices {

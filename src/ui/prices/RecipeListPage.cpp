@@ -1,7 +1,7 @@
 #include "ui/prices/RecipeListPage.h"
 
 #include "app/Databases.h"
-#include "data/EntryLists.h"
+#include "data/ListedGoods.h"
 #include "rules/Grades.h"
 #include "ui/common/Handlers.h"
 

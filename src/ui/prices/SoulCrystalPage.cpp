@@ -1,8 +1,8 @@
 #include "ui/prices/SoulCrystalPage.h"
 
 #include "app/Databases.h"
+#include "rules/AbilityCost.h"
 #include "rules/Crafting.h"
-#include "rules/SoulCrystals.h"
 #include "text/Amount.h"
 #include "ui/common/CellEditor.h"
 #include "ui/common/Handlers.h"

@@ -1,4 +1,4 @@
-#include "data/EntryLists.h"
+#include "data/ListedGoods.h"
 
 std::vector<ListedMaterial> listedMaterials(const GameFile& game, const MaterialListFilter& filter)
 {
