@@ -11,6 +11,24 @@ namespace {
 int operationDepth = 0;
 std::list<Connection> openFiles;
 
+/// Commits and closes whatever is open.
+void releaseFiles()
+{
+    std::vector<std::function<void()>> actions;
+    std::exception_ptr failure;
+    for (Connection& file : std::exchange(openFiles, {})) {
+        try {
+            std::ranges::move(file.commit(), std::back_inserter(actions));
+        } catch (const Error&) {
+            failure = std::current_exception();
+        }
+    }
+    for (const auto& action : actions)
+        action();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace
 
 void runOperation(const std::function<void()>& work)
@@ -25,23 +43,6 @@ void runOperation(const std::function<void()>& work)
     // A failed commit is the graver news, so it is the one that is thrown.
     if (--operationDepth == 0)
         releaseFiles();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-void releaseFiles()
-{
-    std::vector<std::function<void()>> actions;
-    std::exception_ptr failure;
-    for (Connection& file : std::exchange(openFiles, {})) {
-        try {
-            std::ranges::move(file.commit(), std::back_inserter(actions));
-        } catch (const Error&) {
-            failure = std::current_exception();
-        }
-    }
-    for (const auto& action : actions)
-        action();
     if (failure)
         std::rethrow_exception(failure);
 }

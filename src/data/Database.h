@@ -13,12 +13,9 @@ enum OpenMode { ReadOnly, ReadWrite };
 /// before the failing one stay, and a killed process leaves the whole save or none. Errors are thrown on.
 void runOperation(const std::function<void()>& work);
 
-/// Commits and closes whatever is open, so that no file is held while the program waits for the user.
-/// An operation that goes on afterwards opens its files again.
-void releaseFiles();
-
-/// Releases the files and runs `wait`, which may run an event loop. An operation that starts meanwhile, from
-/// a timer say, is one of its own: it commits and lets go of its files when it ends.
+/// Commits and closes whatever is open and runs `wait`, so that no file is held while the program waits for
+/// the user. An operation that goes on afterwards opens its files again. `wait` may run an event loop, and an
+/// operation that starts meanwhile, from a timer say, is one of its own.
 void pauseOperation(const std::function<void()>& wait);
 
 /// An open database file. It lives inside an operation; every failure is thrown as an `Error`.
