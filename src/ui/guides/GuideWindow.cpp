@@ -9,17 +9,18 @@ namespace guides {
 namespace {
 
 constexpr int Width = 12285;
-constexpr int DesignedHeight = 6675;
+constexpr int Height = 6965;
+constexpr int ContentHeight = 6675;
 constexpr int RightSide = 4950;
 constexpr int Gap = 45;
 
 } // namespace
 
 GuideWindow::GuideWindow(Guide guide)
-    : Window(guide.windowName, guide.caption, Sizable, Width, 6965)
+    : Window(guide.windowName, guide.caption, Sizable, Width, Height)
     , m_guide(std::move(guide))
 {
-    tvTree = add<Tree>(this, "tvTree", {0, 0, RightSide - Gap, DesignedHeight});
+    tvTree = add<Tree>(this, "tvTree", {0, 0, RightSide - Gap, ContentHeight});
     on(tvTree, &Tree::nodeClicked, [this](const QString& key) { tvTree_NodeClick(key); });
 
     int top = 0;
@@ -27,7 +28,7 @@ GuideWindow::GuideWindow(Guide guide)
         m_prices = new PricePanel(this, RightSide, *m_guide.prices);
         top = m_guide.prices->height + Gap;
     }
-    lblStatus = add<Grid>(this, "lblStatus", {RightSide, top, PricePanel::Width, DesignedHeight - top});
+    lblStatus = add<Grid>(this, "lblStatus", {RightSide, top, PricePanel::Width, ContentHeight - top});
     add<StatusBar>(this, "staBar");
 }
 
