@@ -29,6 +29,8 @@ void frmServers::addServerGrid(const QString& name, Place where, std::span<const
     });
     grid->setUsualHeight(225);
     grid->setBanded();
+    // Until a click, the first row must not look like a choice.
+    grid->setHighlight(Grid::Highlight::Never);
     for (const GameServer& server : servers)
         grid->addRow({QString::number(server.number), server.korean, server.english});
 

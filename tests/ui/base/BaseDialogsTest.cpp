@@ -14,6 +14,7 @@ TEST_F(BaseDialogsTest, AConfirmedServerIsStoredShownAndLoaded)
     const auto firstServerIsLit = [&] {
         return chooser.grid("fgrd")->viewport()->grab().toImage().pixelColor(3, 3) == Colour::Selection;
     };
+    EXPECT_FALSE(firstServerIsLit());
     chooser.clickCell("fgrd", 0, 1);
     EXPECT_TRUE(firstServerIsLit());
     boxes.answer(QMessageBox::Cancel);
