@@ -3,6 +3,7 @@
 #include "app/State.h"
 #include "data/Database.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScopeGuard>
 #include <QWindow>
@@ -22,6 +23,9 @@ QMessageBox::StandardButton runBox(const Message& message)
         box.windowHandle()->setTransientParent(active->windowHandle());
     }
     box.setTextFormat(Qt::PlainText);
+    // No other button of the program has a picture.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon({});
     const auto first = message.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     box.setDefaultButton(message.defaultButton == QMessageBox::NoButton ? first : message.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
