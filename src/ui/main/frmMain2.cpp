@@ -66,13 +66,14 @@ void frmMain2::saveSettings() const
 
 void frmMain2::restorePlacement()
 {
+    if (Setting::MainWindowState.get() == 1) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
     resize(px(Setting::MainFormWidth.get()), px(Setting::MainFormHeight.get()));
     // The screen that it was closed on may be gone.
     const QPoint corner(px(Setting::MainFormLeft.get()), px(Setting::MainFormTop.get()));
     move(QGuiApplication::screenAt(corner + QPoint(width() / 2, 10)) ? corner : QPoint());
-    // Placed first, so that leaving the maximised state returns to the saved place.
-    if (Setting::MainWindowState.get() == 1)
-        setWindowState(Qt::WindowMaximized);
 }
 
 void frmMain2::savePlacement() const

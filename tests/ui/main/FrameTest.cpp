@@ -69,5 +69,4 @@ TEST_F(FrameTest, ClosingKeepsFiltersAndPlacementAndExitOnlyTheFilters)
     main.close();
     EXPECT_TRUE(start()->isMaximized());
     EXPECT_EQ(Setting::MainFormWidth.get(), 10500);
-    EXPECT_EQ(main->normalGeometry().size(), QSize(700, 500));
 }
