@@ -12,7 +12,8 @@ constexpr size_t LastBatchLevel = 2;
 double batchesFor(double units)
 {
     const qint64 whole = ToInt64(units);
-    return static_cast<double>(whole / MaterialBatch + (whole % MaterialBatch > 0 ? 1 : 0));
+    const qint64 batches = whole / MaterialBatch + (whole % MaterialBatch > 0 ? 1 : 0);
+    return static_cast<double>(batches);
 }
 
 size_t levelOf(const MaterialNode& node)
