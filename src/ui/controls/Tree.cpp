@@ -180,6 +180,7 @@ bool Tree::add(const TreeNode& node)
 
 void Tree::setNodes(std::vector<TreeNode> nodes)
 {
+    m_widestSeen = 0;
     m_model->replace(std::move(nodes));
     scrollToTop();
 }
@@ -293,7 +294,9 @@ void Tree::scrollContentsBy(int dx, int dy)
 
 int Tree::sizeHintForColumn(int column) const
 {
-    return std::max(QTreeView::sizeHintForColumn(column), viewport()->width());
+    // It never shrinks: a scroll bar that hides the long row it came for would come and go without end.
+    m_widestSeen = std::max(m_widestSeen, QTreeView::sizeHintForColumn(column));
+    return std::max(m_widestSeen, viewport()->width());
 }
 
 /// Neither Ctrl nor a click beside the nodes takes the selection away.

@@ -64,4 +64,6 @@ private:
     class Model;
     Model* m_model;
     QPointF m_pressedAt;
+    /// Of the rows that have been on screen since the last `setNodes`.
+    mutable int m_widestSeen = 0;
 };

@@ -167,6 +167,21 @@ TEST_F(ControlsTest, ALongNodeFarDownCanBeScrolledToItsEnd)
     EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(tree->text("95")));
 }
 
+TEST_F(ControlsTest, ALongNodeAtTheLowerEdgeDoesNotMakeTheScrollBarComeAndGo)
+{
+    std::vector<TreeNode> nodes;
+    for (int row = 0; row < 30; ++row)
+        nodes.push_back({QString::number(row), QString(row == 8 ? 80 : 1, u'가')});
+    for (int height = 60; height < 160; ++height) {
+        tree->resize(tree->width(), height);
+        tree->setNodes(nodes);
+        settleEvents();
+        const QSignalSpy changes(tree->horizontalScrollBar(), &QScrollBar::rangeChanged);
+        settleEvents();
+        ASSERT_EQ(changes.size(), 0) << height;
+    }
+}
+
 TEST_F(ControlsTest, CutOffCaptionsAreNoticed)
 {
     auto* label = add<Label>(&form, "lbl", "가", {0, 0, 300, 240});
