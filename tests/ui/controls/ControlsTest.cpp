@@ -182,6 +182,14 @@ TEST_F(ControlsTest, ALongNodeAtTheLowerEdgeDoesNotMakeTheScrollBarComeAndGo)
     }
 }
 
+TEST_F(ControlsTest, AGridWithoutColumnsCanBeShownAndClicked)
+{
+    auto* bare = add<Grid>(&form, "bare", {0, 0, 1500, 1500});
+    bare->show();
+    QTest::mouseClick(bare->viewport(), Qt::LeftButton);
+    EXPECT_EQ(bare->row(), -1);
+}
+
 TEST_F(ControlsTest, CutOffCaptionsAreNoticed)
 {
     auto* label = add<Label>(&form, "lbl", "가", {0, 0, 300, 240});
