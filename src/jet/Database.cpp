@@ -1,0 +1,105 @@
+#include "jet/Jet.h"
+
+#include "jet/Rows.h"
+
+#include <optional>
+
+namespace jet {
+namespace {
+
+using namespace detail;
+
+constexpr quint32 catalogPage = 2;
+constexpr qint64 tableObject = 1;
+constexpr qint64 systemFlags = 0x80000002;
+constexpr qint64 pageMask = 0x00ffffff;
+
+struct CatalogEntry {
+    QString name;
+    quint32 page = 0;
+};
+
+int columnIndex(const TableDefinition& table, const QString& name)
+{
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        if (table.columns[i].column.name == name)
+            return int(i);
+    damaged(QString("카탈로그에 %1 열이 없습니다").arg(name));
+}
+
+// The user tables among the catalogue's objects, in stored order.
+std::vector<CatalogEntry> readCatalog(const File& file)
+{
+    const TableDefinition objects = readDefinition(file, catalogPage);
+    const std::vector<int> wanted = {columnIndex(objects, "Id"), columnIndex(objects, "Name"),
+                                     columnIndex(objects, "Type"), columnIndex(objects, "Flags")};
+    std::vector<CatalogEntry> tables;
+    readRows(file, objects, wanted, [&](Row&& row) {
+        const auto* id = std::get_if<qint64>(&row[0]);
+        const auto* name = std::get_if<QString>(&row[1]);
+        const auto* type = std::get_if<qint64>(&row[2]);
+        const auto* flags = std::get_if<qint64>(&row[3]);
+        if (id && name && type && *type == tableObject && !(flags && (*flags & systemFlags)))
+            tables.push_back({*name, quint32(*id & pageMask)});
+    });
+    return tables;
+}
+
+} // namespace
+
+struct Database::Impl {
+    File file;
+    std::vector<CatalogEntry> tables;
+
+    template <typename Work>
+    auto guarded(const QString& where, Work work) const
+    {
+        try {
+            return work();
+        } catch (const Damage& damage) {
+            file.fail(where.isEmpty() ? damage.what : QString("%1 테이블: %2").arg(where, damage.what));
+        }
+    }
+};
+
+Database::Database(const QString& path)
+    : d(new Impl{File(path), {}})
+{
+    d->tables = d->guarded({}, [&] { return readCatalog(d->file); });
+}
+
+Database::~Database() = default;
+
+Version Database::version() const
+{
+    return d->file.version();
+}
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    for (const CatalogEntry& entry : d->tables)
+        names += entry.name;
+    return names;
+}
+
+Table Database::table(const QString& name) const
+{
+    const auto entry = std::ranges::find_if(
+        d->tables, [&](const CatalogEntry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+    if (entry == d->tables.end())
+        d->file.fail(QString("%1 테이블이 없습니다").arg(name));
+    return d->guarded(entry->name, [&] {
+        const TableDefinition definition = readDefinition(d->file, entry->page);
+        Table table{entry->name, {}, {}};
+        std::vector<int> all;
+        for (const ColumnDefinition& c : definition.columns) {
+            all.push_back(int(table.columns.size()));
+            table.columns.push_back(c.column);
+        }
+        readRows(d->file, definition, all, [&](Row&& row) { table.rows.push_back(std::move(row)); });
+        return table;
+    });
+}
+
+} // namespace jet

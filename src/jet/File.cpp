@@ -1,0 +1,96 @@
+#include "jet/File.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace jet::detail {
+namespace {
+
+constexpr QByteArrayView signature("\x00\x01\x00\x00Standard Jet DB", 19);
+constexpr qsizetype versionAt = 0x14;
+
+constexpr quint16 deletedFlag = 0x8000;
+constexpr quint16 movedFlag = 0x4000;
+constexpr quint16 offsetMask = 0x1fff;
+
+} // namespace
+
+File::File(const QString& path)
+    : m_path(path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QString("파일을 열 수 없습니다 (%1)").arg(file.errorString()));
+    m_bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail(QString("파일을 읽을 수 없습니다 (%1)").arg(file.errorString()));
+
+    if (!QByteArrayView(m_bytes).startsWith(signature) || m_bytes.size() <= versionAt)
+        fail("Jet 데이터베이스 파일이 아닙니다");
+    const int version = quint8(m_bytes[versionAt]);
+    if (version > 1)
+        fail(QString("모르는 Jet 버전(%1)입니다").arg(version));
+    m_version = version == 0 ? Version::Jet3 : Version::Jet4;
+    if (m_bytes.size() % pageSize() != 0 || pageCount() < 3)
+        fail(QString("파일이 잘렸습니다 (%1바이트는 %2바이트 페이지로 나뉘지 않습니다)")
+                 .arg(m_bytes.size())
+                 .arg(pageSize()));
+}
+
+Bytes File::page(quint32 number, PageType type) const
+{
+    if (number == 0 || number >= pageCount())
+        damaged(QString("%1쪽은 파일(%2쪽) 밖에 있습니다").arg(number).arg(pageCount()));
+    const Bytes page(QByteArrayView(m_bytes).sliced(qsizetype(number) * pageSize(), pageSize()));
+    if (page.u8(0) != quint8(type) || page.u8(1) != 0x01)
+        damaged(QString("%1쪽의 종류(%2)가 %3이어야 합니다").arg(number).arg(page.u8(0)).arg(quint8(type)));
+    return page;
+}
+
+int File::rowCount(Bytes page) const
+{
+    return page.u16(jet4() ? 12 : 8);
+}
+
+std::optional<Bytes> File::row(Bytes page, int index) const
+{
+    return rowOnPage(page, index, true);
+}
+
+Bytes File::row(RowPointer pointer) const
+{
+    const std::optional<Bytes> found = rowOnPage(page(pointer.page, PageType::Data), pointer.row, false);
+    if (!found)
+        damaged(QString("%1쪽 %2번 행은 지워졌습니다").arg(pointer.page).arg(pointer.row));
+    return *found;
+}
+
+// Rows lie from the end of the page towards its start: each ends where the one before it begins.
+std::optional<Bytes> File::rowOnPage(Bytes page, int index, bool follow) const
+{
+    const int tableAt = jet4() ? 14 : 10;
+    const int count = rowCount(page);
+    if (index < 0 || index >= count)
+        damaged(QString("페이지에 %1번 행이 없습니다 (%2행)").arg(index).arg(count));
+    const quint16 entry = page.u16(tableAt + 2 * index);
+    if (entry & deletedFlag)
+        return std::nullopt;
+    const int start = entry & offsetMask;
+    const int end = index == 0 ? pageSize() : page.u16(tableAt + 2 * (index - 1)) & offsetMask;
+    if (start < tableAt + 2 * count || end <= start || end > pageSize())
+        damaged(QString("%1번 행의 자리(%2–%3)가 맞지 않습니다").arg(index).arg(start).arg(end));
+    const Bytes row = page.mid(start, end - start);
+    if (!(entry & movedFlag))
+        return row;
+    if (!follow)
+        damaged(QString("%1번 행이 옮겨 간 자리에서 다시 옮겨 갔습니다").arg(index));
+    return rowOnPage(this->page(RowPointer::from(row.u32(0)).page, PageType::Data),
+                     RowPointer::from(row.u32(0)).row, false);
+}
+
+void File::fail(const QString& what) const
+{
+    throw Error(QString("%1: %2").arg(QDir::toNativeSeparators(m_path), what));
+}
+
+} // namespace jet::detail

@@ -1,0 +1,118 @@
+#include "jet/TableDefinition.h"
+
+#include "jet/Text.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace jet::detail {
+namespace {
+
+// Where the fields of a definition lie, from the start of its first page.
+struct Layout {
+    int rowCount, tableType, variableColumns, columnCount, indexCount, usedPages, indexes, indexSize;
+    // and within each column's block
+    int columnSize, type, number, variableAt, order, precision, flags, fixedAt, size;
+};
+
+constexpr Layout jet3{12, 20, 23, 25, 31, 35, 43, 8, 18, 0, 1, 3, 5, 9, 13, 14, 16};
+constexpr Layout jet4{16, 40, 43, 45, 51, 55, 63, 12, 25, 0, 5, 7, 9, 11, 15, 21, 23};
+
+constexpr quint8 systemTable = 0x53;
+constexpr quint8 fixedColumn = 0x01;
+
+bool knownType(int type)
+{
+    return (type >= 0x01 && type <= 0x0c) || type == 0x0f || type == 0x10;
+}
+
+// A definition may go on over further pages; each adds what follows its 8-byte header.
+QByteArray definitionBytes(const File& file, quint32 first)
+{
+    QByteArray bytes;
+    QSet<quint32> seen;
+    for (quint32 page = first; page != 0;) {
+        if (seen.contains(page))
+            damaged(QString("%1쪽 테이블 정의의 페이지가 돌고 돕니다").arg(first));
+        seen.insert(page);
+        const Bytes definition = file.page(page, PageType::TableDefinition);
+        bytes += (page == first ? definition : definition.mid(8, definition.size() - 8)).view();
+        page = definition.u32(4);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TableDefinition readDefinition(const File& file, quint32 page)
+{
+    const Layout& at = file.jet4() ? jet4 : jet3;
+    const QByteArray stored = definitionBytes(file, page);
+    const Bytes bytes(stored);
+
+    TableDefinition table;
+    table.page = page;
+    table.rowCount = bytes.u32(at.rowCount);
+    table.system = bytes.u8(at.tableType) == systemTable;
+    table.variableColumns = bytes.u16(at.variableColumns);
+    table.usedPages = RowPointer::from(bytes.u32(at.usedPages));
+    const int columnCount = bytes.u16(at.columnCount);
+
+    qint64 next = at.indexes + qint64(bytes.u32(at.indexCount)) * at.indexSize;
+    for (int i = 0; i < columnCount; ++i, next += at.columnSize) {
+        const Bytes block = bytes.mid(next, at.columnSize);
+        ColumnDefinition c;
+        const int type = block.u8(at.type);
+        if (!knownType(type))
+            damaged(QString("%1쪽 테이블에 모르는 형식(0x%2)의 열이 있습니다").arg(page).arg(type, 2, 16));
+        c.column.type = Type(type);
+        c.column.size = block.u16(at.size);
+        c.column.precision = block.u8(at.precision);
+        c.column.scale = block.u8(at.precision + 1);
+        c.number = block.u16(at.number);
+        c.order = block.u16(at.order);
+        c.variableAt = block.u16(at.variableAt);
+        c.fixedAt = block.u16(at.fixedAt);
+        c.fixed = block.u8(at.flags) & fixedColumn;
+        table.columns.push_back(std::move(c));
+    }
+    for (ColumnDefinition& c : table.columns) {
+        const int length = file.jet4() ? bytes.u16(next) : bytes.u8(next);
+        next += file.jet4() ? 2 : 1;
+        c.column.name = decodeText(file.version(), bytes.mid(next, length).view());
+        next += length;
+    }
+    std::ranges::stable_sort(table.columns, {}, &ColumnDefinition::order);
+    return table;
+}
+
+std::vector<quint32> usedPages(const File& file, const TableDefinition& table)
+{
+    const Bytes map = file.row(table.usedPages);
+    std::vector<quint32> pages;
+    const auto addBits = [&](Bytes bits, quint32 first) {
+        for (qsizetype i = 0; i < bits.size(); ++i)
+            for (int bit = 0; bit < 8; ++bit)
+                if (bits.u8(i) & 1 << bit)
+                    pages.push_back(first + quint32(i * 8 + bit));
+    };
+    switch (map.u8(0)) {
+    case 0: // the bits are here, from a first page on
+        addBits(map.mid(5, map.size() - 5), map.u32(1));
+        break;
+    case 1: // the bits are on pages of their own, each covering the same number of pages
+        for (qsizetype i = 1; i + 4 <= map.size(); i += 4) {
+            if (const quint32 page = map.u32(i)) {
+                const Bytes bits = file.page(page, PageType::UsageMap);
+                addBits(bits.mid(4, bits.size() - 4), quint32((i - 1) / 4 * (bits.size() - 4) * 8));
+            }
+        }
+        break;
+    default:
+        damaged(QString("%1쪽 테이블의 페이지 목록이 모르는 형식(%2)입니다").arg(table.page).arg(map.u8(0)));
+    }
+    return pages;
+}
+
+} // namespace jet::detail

@@ -1,0 +1,31 @@
+#pragma once
+
+// The independent reading: mdbtools' programs, run on a Jet file.
+
+#include "jet/Jet.h"
+#include "support/Printers.h"
+
+#include <optional>
+
+namespace mdbtools {
+
+/// A cell as mdb-export gives it; nullopt is Null.
+using Cell = std::optional<QString>;
+
+struct Export {
+    QStringList header;
+    std::vector<std::vector<Cell>> rows;
+};
+
+/// Where the real files are, or empty with a reason to skip.
+QString samplesFolder();
+
+QStringList tables(const QString& path);
+Export exportTable(const QString& path, const QString& table);
+
+/// A value as mdb-export writes it, so that the two can be compared: an empty text is Null
+/// there, a double is written with fewer digits (see sameCell).
+Cell asExported(const jet::Value& value);
+bool sameCell(const jet::Value& value, const Cell& exported);
+
+} // namespace mdbtools

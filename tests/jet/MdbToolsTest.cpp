@@ -1,0 +1,67 @@
+#include "jet/MdbTools.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Every cell of every table of the two real files reads as mdbtools reads it.
+class RealFiles : public testing::TestWithParam<const char*> {};
+
+TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
+{
+    const QString path = mdbtools::samplesFolder() + "/" + GetParam();
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
+
+    const jet::Database database(path);
+    EXPECT_EQ(database.version(), jet::Version::Jet4);
+    ASSERT_EQ(database.tableNames(), mdbtools::tables(path));
+    for (const QString& name : database.tableNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const jet::Table table = database.table(name);
+        const mdbtools::Export exported = mdbtools::exportTable(path, name);
+        QStringList columns;
+        for (const jet::Column& column : table.columns)
+            columns += column.name;
+        ASSERT_EQ(columns, exported.header);
+        ASSERT_EQ(table.rows.size(), exported.rows.size());
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            ASSERT_EQ(table.rows[r].size(), exported.rows[r].size()) << "row " << r;
+            for (size_t c = 0; c < table.rows[r].size(); ++c)
+                EXPECT_TRUE(mdbtools::sameCell(table.rows[r][c], exported.rows[r][c]))
+                    << "row " << r << ", " << columns[qsizetype(c)] << ": "
+                    << mdbtools::asExported(table.rows[r][c]).value_or("Null") << " but mdbtools reads "
+                    << exported.rows[r][c].value_or("Null");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jet, RealFiles, testing::Values("Kovrin.mdb", "Selvrin.mdb"),
+                         [](const auto& info) { return QFileInfo(info.param).baseName().toStdString(); });
+
+} // namespace
+
+namespace {
+
+// What mdbtools cannot show: an empty text that is not Null, and money that is whole.
+TEST(RealFiles, KeepEmptyTextMoneyAndLinesAsStored)
+{
+    const QString path = mdbtools::samplesFolder() + "/Kovrin.mdb";
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
+
+    const jet::Table items = jet::Database(path).table("ITEMS");
+    ASSERT_EQ(items.name, "Items");
+    const auto cell = [&](size_t row, const char* column) {
+        const auto found = std::ranges::find(items.columns, column, &jet::Column::name);
+        return items.rows.at(row).at(size_t(found - items.columns.begin()));
+    };
+    EXPECT_EQ(cell(0, "Name"), jet::Value(u"새벽의검"_qs));
+    EXPECT_EQ(cell(0, "Type2"), jet::Value(QString("")));
+    EXPECT_EQ(cell(0, "Type3"), jet::Value());
+    EXPECT_EQ(cell(0, "Price1"), jet::Value(jet::Money{28'700'000'000}));
+    EXPECT_EQ(cell(0, "Notes"), jet::Value(u"첫째 줄, 쉼표와 \"따옴표\"\r\n둘째 줄"_qs));
+    EXPECT_EQ(cell(2, "Notes"), jet::Value(QString("007")));
+}
+
+} // namespace
