@@ -90,6 +90,12 @@ void TestFile::remove() const
     QFile::remove(m_path);
 }
 
+QString jetSample(const QString& name)
+{
+    const QFileInfo file(QDir(JET_DIR).filePath(name));
+    return file.exists() ? file.absoluteFilePath() : QString();
+}
+
 FilesTest::FilesTest()
 {
     game.sql(QString::fromUtf8(TestFile(SCHEMA_DIR "/game/schema.sql").bytes()));

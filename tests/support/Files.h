@@ -31,6 +31,9 @@ private:
     QString m_path;
 };
 
+/// The real Jet files of that name ("Kovrin.mdb"), kept outside the project; empty where they are absent.
+QString jetSample(const QString& name);
+
 /// A program folder with both files, without rows, and settings of its own. Server 7 is chosen.
 class FilesTest : public testing::Test {
 protected:
