@@ -248,11 +248,9 @@ Error Connection::errorAbout(Error::Condition condition, const QString& descript
 Error Connection::unreadableFile() const
 {
     QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly) && file.read(FileHeaderSize).mid(4).startsWith("Standard Jet DB")) {
-        const QString folder = QDir::toNativeSeparators(QFileInfo(m_path).absolutePath());
+    if (file.open(QIODevice::ReadOnly) && file.read(FileHeaderSize).mid(4).startsWith("Standard Jet DB"))
         return errorAbout(Error::JetFormat,
-                          "Jet 형식의 파일입니다. 다음 명령으로 변환하세요: ./convert \"" + folder + "\"");
-    }
+                          "Jet 형식의 파일입니다. 프로그램을 다시 시작하면 변환할 수 있습니다.");
     return errorAbout(Error::DamagedFile,
                       "손상되었거나 데이터베이스 파일이 아닙니다. 백업한 파일로 바꿔 주세요.");
 }
