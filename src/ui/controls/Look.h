@@ -39,7 +39,8 @@ inline constexpr QColor Link = bgr(0xFF0000);
 
 QFont programFont(double points = 9, bool bold = false);
 
-/// Gives the application its style, light palette, font and Qt's Korean button texts.
+/// Gives the application its style, light palette, font and Qt's Korean button texts. The program may bring
+/// the translation in `translations/` beside it, and fonts in `fonts/`.
 void applyLook();
 
 void setTextColour(QWidget* widget, const QColor& colour);
