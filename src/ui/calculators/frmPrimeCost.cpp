@@ -127,17 +127,35 @@ void frmPrimeCost::fgrd_DblClick()
 
 void frmPrimeCost::closeEvent(QCloseEvent* event)
 {
-    if (Form_QueryUnload(m_closingItself ? ByItself : qApp->isSavingSession() ? BySessionEnd : ByUser))
+    const bool byAnotherProgram = m_closeOrigin.byAnotherProgram();
+    if (Form_QueryUnload(m_closingItself ? ByItself : byAnotherProgram ? ByAnotherProgram : ByUser))
         Window::closeEvent(event);
     else
         event->ignore();
 }
 
-/// Returns whether the window may close. The grade is remembered either way.
-bool frmPrimeCost::Form_QueryUnload(CloseReason reason)
+bool frmPrimeCost::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    m_closeOrigin.see(eventType, message);
+    return Window::nativeEvent(eventType, message, result);
+}
+
+/// The window closes when the session ends. Until then a run stops as at "중지", unless it keeps the session
+/// going.
+bool frmPrimeCost::sessionMayEnd(const std::function<bool()>& mayAsk)
+{
+    if (!Form_QueryUnload(BySessionEnd, bRunning && mayAsk()))
+        return false;
+    bStopRequest = bRunning;
+    return true;
+}
+
+/// Returns whether the window may close; where the user may not be asked, it may. The grade is remembered
+/// either way.
+bool frmPrimeCost::Form_QueryUnload(CloseReason reason, bool mayAsk)
 {
     using Box = QMessageBox;
-    const bool closes = !bRunning
+    const bool closes = !bRunning || !mayAsk
                         || showMessage({"작업이 진행중입니다. 종료하시겠습니까?" + QString::number(reason),
                                         "종료", Box::Question, Box::Yes | Box::No | Box::Cancel, Box::No})
                                == Box::Yes;

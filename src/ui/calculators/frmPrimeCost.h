@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/CloseOrigin.h"
 #include "ui/common/Window.h"
 
 #include <QTimer>
@@ -15,15 +16,18 @@ class frmPrimeCost : public Window {
 public:
     frmPrimeCost();
 
+    bool sessionMayEnd(const std::function<bool()>& mayAsk) override;
+
 protected:
     void Form_Load() override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    enum CloseReason { ByUser, ByItself, BySessionEnd };
+    enum CloseReason { ByUser, ByItself, BySessionEnd, ByAnotherProgram };
 
-    bool Form_QueryUnload(CloseReason reason);
+    bool Form_QueryUnload(CloseReason reason, bool mayAsk = true);
     void fgrd_DblClick();
     void optGrade_Click(int index);
     void cmdStart_Click();
@@ -51,4 +55,5 @@ private:
     /// The depth of the event loop in which the run was started.
     int m_loopLevel = 0;
     bool m_closingItself = false;
+    CloseOrigin m_closeOrigin;
 };

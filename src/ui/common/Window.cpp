@@ -49,6 +49,11 @@ void Window::discard()
     deleteLater();
 }
 
+bool Window::sessionMayEnd(const std::function<bool()>&)
+{
+    return true;
+}
+
 void Window::setDefaultButton(QPushButton* button)
 {
     m_defaultButton = button;
@@ -148,4 +153,9 @@ void endProgram()
 {
     for (Window* window : openWindows())
         window->discard();
+}
+
+bool querySessionEnd(const std::function<bool()>& mayAsk)
+{
+    return std::ranges::all_of(openWindows(), [&](Window* window) { return window->sessionMayEnd(mayAsk); });
 }

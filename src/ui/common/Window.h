@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     /// Closes the window without `Form_Unload`.
     void discard();
     bool hasCancelButton() const { return m_cancelButton != nullptr; }
+    /// Asked before the system ends the session, while every window is still open; false keeps the session
+    /// going. `mayAsk` tells whether the user may be asked a question now.
+    virtual bool sessionMayEnd(const std::function<bool()>& mayAsk);
 
 protected:
     /// What this throws is reported, and the window opens all the same.
@@ -97,3 +101,6 @@ Form* showWindow()
 
 /// Closes every window at once, none running its `Form_Unload`. The program ends with its main window.
 void endProgram();
+
+/// Asks the open windows, as the system does before it ends the session, until one of them keeps it going.
+bool querySessionEnd(const std::function<bool()>& mayAsk);

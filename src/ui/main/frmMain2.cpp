@@ -9,6 +9,7 @@
 #include "ui/main/SearchPanel.h"
 
 #include <QGuiApplication>
+#include <QSessionManager>
 
 frmMain2::frmMain2()
     : Window("frmMain2", titleWithServer(), Sizable, 12855, 7575)
@@ -33,9 +34,21 @@ frmMain2::frmMain2()
     for (QLineEdit* box : findChildren<QLineEdit*>())
         m_menu->keepShortcutsFrom(box);
 
-    // When the system shuts down, Qt closes no window, and nobody is there to read a box.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-            [this] { guarded([this] { saveSettings(); }, ignoreError); });
+    // Before the session ends, every window may keep it going. When it ends, the program ends as it does when
+    // this window closes, and not as Qt would end it, closing every window as though the user had.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& session) {
+        if (!querySessionEnd([&] { return session.allowsInteraction(); }))
+            session.cancel();
+    });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, endProgram);
+}
+
+/// The settings are saved now, for the end may not wait for another chance, and nobody may be there to read
+/// an error.
+bool frmMain2::sessionMayEnd(const std::function<bool()>&)
+{
+    guarded([this] { saveSettings(); }, ignoreError);
+    return true;
 }
 
 void frmMain2::Form_Load()

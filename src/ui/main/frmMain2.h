@@ -15,6 +15,8 @@ class frmMain2 : public Window {
 public:
     frmMain2();
 
+    bool sessionMayEnd(const std::function<bool()>& mayAsk) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 #include "support/ProgramTest.h"
+#include "ui/common/Window.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +115,37 @@ TEST_F(PrimeCostTest, ClosingDuringARunAsksAndTheRunWaitsForTheAnswer)
     const auto lock = prices.lock();
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.isOpen());
+}
+
+TEST_F(PrimeCostTest, TheEndOfTheSessionAsksDuringARunAndMayBeKeptOff)
+{
+    openList();
+    pressButton();
+    list.find<QAbstractButton>("optGrade(4)")->click();
+    EXPECT_FALSE(querySessionEnd([] { return true; }));
+    EXPECT_EQ(boxes.take().text, "작업이 진행중입니다. 종료하시겠습니까?2");
+    EXPECT_EQ(Setting::PrimeCost.get(), 4);
+    finishRun();
+    EXPECT_EQ(list.cell("fgrd", 4, Cost), "3 ");
+
+    // Allowed, the run stops after the item in hand; the window closes when the session does end.
+    list.find<QAbstractButton>("optGrade(2)")->click();
+    boxes.answer(QMessageBox::Yes);
+    EXPECT_TRUE(querySessionEnd([] { return true; }));
+    EXPECT_EQ(boxes.take().text, "작업이 진행중입니다. 종료하시겠습니까?2");
+    finishRun();
+    EXPECT_THAT(list.column("fgrd", Missing), ElementsAre("O", "", "", ""));
+
+    // Where nobody may answer, it stops without a question; with no run going, it asks nobody.
+    list.find<QAbstractButton>("optGrade(2)")->click();
+    EXPECT_TRUE(querySessionEnd([] { return false; }));
+    finishRun();
+    EXPECT_THAT(list.column("fgrd", Missing), ElementsAre("O", "", "", ""));
+    EXPECT_TRUE(querySessionEnd([] {
+        ADD_FAILURE();
+        return true;
+    }));
+    EXPECT_TRUE(list.isOpen());
 }
 
 TEST_F(PrimeCostTest, NoFileIsHeldBetweenStepsAndAFailureIsReportedOnce)

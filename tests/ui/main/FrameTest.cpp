@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/State.h"
 #include "support/ProgramTest.h"
+#include "ui/common/Window.h"
 
 #include <QAction>
 
@@ -68,5 +69,15 @@ TEST_F(FrameTest, ClosingKeepsFiltersAndPlacementAndExitOnlyTheFilters)
     main->showMaximized();
     main.close();
     EXPECT_TRUE(start()->isMaximized());
+    EXPECT_EQ(Setting::MainFormWidth.get(), 10500);
+}
+
+TEST_F(FrameTest, TheEndOfTheSessionSavesWhatClosingSavesAndClosesNothingYet)
+{
+    start().click("chkRecipe");
+    main->resize(700, 500);
+    EXPECT_TRUE(querySessionEnd([] { return true; }));
+    EXPECT_TRUE(main.isOpen());
+    EXPECT_EQ(Setting::Recipe.get(), 1);
     EXPECT_EQ(Setting::MainFormWidth.get(), 10500);
 }
