@@ -143,7 +143,7 @@ void ShotCalculator::LoadPrices()
 {
     if (!requireServer(ServerNeededTo::List))
         return;
-    m_loadFailed = !withDatabase([this] {
+    m_pricesRead = withDatabase([this] {
         const PriceDb prices;
         prices.requirePriceColumn();
         for (int row = 1; row <= LastProductRow; ++row) {
@@ -177,11 +177,11 @@ void ShotCalculator::CalcProfits()
     }
 }
 
-/// After a failed load, an untouched default must not replace the price that is stored.
+/// Where the stored prices were not read, for want of a server or after a failure, an untouched default must
+/// not replace the price that is stored.
 bool ShotCalculator::isSalePriceKnown(int row) const
 {
-    return !m_loadFailed || m_typedRows.contains(row)
-           || shownPrices(row).sale != shotIn(row).defaultSalePrice;
+    return m_pricesRead || m_typedRows.contains(row) || shownPrices(row).sale != shotIn(row).defaultSalePrice;
 }
 
 void ShotCalculator::cmdSave_Click()

@@ -52,7 +52,7 @@ private:
     QLineEdit* txtCount;
     Grid* fgrdSS;
 
-    bool m_loadFailed = false;
+    bool m_pricesRead = false;
     std::set<int> m_typedRows;
 };
 

@@ -191,3 +191,30 @@ TEST_F(ShotCalculatorTest, AClickSelectsABoxWholeAndEscClosesEvenFromTheEditor)
     shots.press(Qt::Key_Escape);
     EXPECT_FALSE(shots.isOpen());
 }
+
+TEST_F(ShotCalculatorTest, AServerChosenAfterOpeningTakesOnlyTheTypedPrices)
+{
+    setPrice("S정탄", 215);
+    setPrice("D축마", 66);
+    chooseServer(0);
+    start();
+    boxes.takeTexts();
+    const std::array windows{fromCrystals(), forShots()};
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre("서버설정후 사용바람", "서버설정후 사용바람"));
+    open("mnuServer", "frmServers").doubleClickCell("fgrd", 6, 0);
+    EXPECT_EQ(boxes.take().title, "서버선택");
+
+    windows[0].edit("fgrdInfo", 2, Sale, "1260");
+    save(windows[0], "cmdSave");
+    windows[1].edit("fgrdInfo", 4, Sale, "99");
+    save(windows[1], "cmdSave");
+    windows[1].type("txtOreSoul", "300");
+    save(windows[1], "Command3");
+    EXPECT_EQ(storedPrice("S정탄"), "215");
+    EXPECT_EQ(storedPrice("S마탄"), "1260");
+    EXPECT_EQ(storedPrice("S축마"), "no row");
+    EXPECT_EQ(storedPrice("A정탄"), "99");
+    EXPECT_EQ(storedPrice("D축마"), "66");
+    EXPECT_EQ(storedPrice("결정체-S그레이드"), "20000");
+    EXPECT_EQ(storedPrice("정령석"), "300");
+}
