@@ -6,13 +6,65 @@
 #include "ui/common/Handlers.h"
 #include "ui/common/Pictures.h"
 
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
 namespace hub {
 namespace {
 
 constexpr int TitleLeft = 630;
+constexpr int TypeTop = 360;
 constexpr int LinesTop = 630;
 /// Leaves room for the scroll bar, so that lines do not break differently when it appears.
 constexpr int LineWidth = 3600;
+
+/// A name wraps at its blanks where it can, and between any two letters where it must, because Qt's word
+/// wrap keeps a run of Hangul without blanks on one line. Returns the size of its lines.
+QSize layOutName(QTextLayout& layout, int width)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(layout.font());
+    qreal height = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height});
+        height += line.height();
+        // With its trailing blank, so that the name breaks alike at the width found.
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(layout.text().mid(line.textStart(), line.textLength())));
+    }
+    layout.endLayout();
+    return {qCeil(widest), qCeil(height)};
+}
+
+QSize nameSize(const QLabel* label, int width)
+{
+    QTextLayout layout(label->text(), label->font());
+    return layOutName(layout, width);
+}
+
+/// The item's name, wrapped by `layOutName`.
+class Title : public Label {
+public:
+    using Label::Label;
+
+    int heightForWidth(int width) const override { return nameSize(this, width).height(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QTextLayout layout(text(), font());
+        layOutName(layout, width());
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, {});
+    }
+};
 
 bool isHeroWeapon(const Item& item)
 {
@@ -61,11 +113,13 @@ ItemCard::ItemCard(QWidget* parent)
 
     picDual = add<PictureBox>(card, "picDual", {90, 90, 480, 480});
     lblCnt = add<Label>(card, "lblCnt", "+1", {600, 120});
-    lblTitle = add<Label>(card, "lblTitle", {TitleLeft, 120});
+    lblTitle = add<Title>(card, "lblTitle", {TitleLeft, 120});
     lblGrade = add<Label>(card, "lblGrade", {TitleLeft, 120});
-    lblType = add<Label>(card, "lblType", {TitleLeft, 360});
+    lblType = add<Label>(card, "lblType", {TitleLeft, TypeTop});
     for (Label* heading : {lblCnt, lblTitle, lblGrade})
         heading->setBold();
+    lblTitle->setWordWrap(true);
+    lblTitle->sizeToText(false, false);
     setTextColour(lblCnt, bgr(0x0000FF));
     setTextColour(lblType, bgr(0x404040));
     setBackColour(lblGrade, Colour::Black);
@@ -155,14 +209,21 @@ void ItemCard::setEnchant(int level)
     arrange();
 }
 
-/// The heading runs from left to right, and a line that wraps pushes those below it down.
+/// The heading runs from left to right, and a long name wraps before the steppers with its grade beside it.
+/// A line that wraps pushes those below it down.
 void ItemCard::arrange()
 {
     const auto rightOf = [](const QWidget* label, int gap) { return label->x() + label->width() + px(gap); };
-    lblTitle->move(iEnchant > 0 ? rightOf(lblCnt, 30) : px(TitleLeft), lblTitle->y());
+    const int titleLeft = iEnchant > 0 ? rightOf(lblCnt, 30) : px(TitleLeft);
+    const int gradeRoom = lblGrade->isHidden() ? 0 : px(60) + lblGrade->width();
+    const int room = std::max(1, lblBPlus->x() - px(90) - gradeRoom - titleLeft);
+    const int wide = nameSize(lblTitle, room).width();
+    lblTitle->setGeometry(titleLeft, lblTitle->y(), wide, lblTitle->heightForWidth(wide));
     lblGrade->move(rightOf(lblTitle, 60), lblGrade->y());
 
-    int top = px(LinesTop);
+    const int extra = std::max(0, lblTitle->height() - lblTitle->heightForWidth(QWIDGETSIZE_MAX));
+    lblType->move(lblType->x(), px(TypeTop) + extra);
+    int top = px(LinesTop) + extra;
     int bottom = top;
     const auto stack = [&](Label* line) {
         top = line->stackAt(top);
@@ -180,6 +241,7 @@ void ItemCard::resizeEvent(QResizeEvent* event)
     widget()->resize(width(), widget()->height());
     for (Label* stepper : {lblBPlus, lblBMinus})
         stepper->move(viewport()->width() - stepper->width() - px(45), stepper->y());
+    arrange();
 }
 
 } // namespace hub

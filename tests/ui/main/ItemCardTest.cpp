@@ -3,6 +3,8 @@
 #include "ui/common/Pictures.h"
 #include "ui/controls/Controls.h"
 
+#include <QScrollArea>
+
 namespace {
 
 class ItemCardTest : public ProgramTest {
@@ -38,6 +40,36 @@ protected:
     }
 
     QImage picture() const { return main.find<QLabel>("picDual")->pixmap().toImage(); }
+
+    /// The heading's parts that lie outside the card's view, over one another, or that cut their text.
+    QStringList crowdedHeading() const
+    {
+        const QWidget* view = main.find<QScrollArea>("pic1")->viewport();
+        QStringList crowded;
+        std::vector<std::pair<QString, QRect>> parts;
+        for (const char* name :
+             {"lblCnt", "lblTitle", "lblGrade", "lblType", "lblName(1)", "lblBPlus", "lblBMinus"}) {
+            const auto* part = main.find<QLabel>(name);
+            if (!part->isVisible())
+                continue;
+            parts.emplace_back(name, QRect(part->mapTo(view, QPoint()), part->size()));
+            const int tall =
+                part->wordWrap() ? part->heightForWidth(part->width()) : part->sizeHint().height();
+            const bool isStepper = part->frameShape() != QFrame::NoFrame;
+            if (!isStepper
+                && (tall > part->height() || (!part->wordWrap() && part->sizeHint().width() > part->width())))
+                crowded.append(parts.back().first + " cut");
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (!view->rect().contains(parts[i].second))
+                crowded.append(parts[i].first);
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (parts[i].second.intersects(parts[j].second))
+                    crowded.append(parts[i].first + " over " + parts[j].first);
+            }
+        }
+        return crowded;
+    }
 };
 
 TEST_F(ItemCardTest, EachKindOfItemHasItsOwnLines)
@@ -119,6 +151,21 @@ TEST_F(ItemCardTest, TheCrystalTableFollowsTheRangeAndAlwaysEnds)
     EXPECT_THAT(main.column("fgrdCr", 1), ElementsAre("5 ", "10 "));
     selectItem("활");
     EXPECT_THAT(main.column("fgrdCr", 1), ElementsAre(""));
+}
+
+TEST_F(ItemCardTest, ALongNameWrapsBesideTheSteppersAndKeepsItsGradeInView)
+{
+    game.sql(R"(INSERT INTO Items (Name, Type, Type1, Grade, Hands) VALUES
+        ('아주 오래된 전설 속 용사의 빛나는 양손 대검', '무기', '양손검', 1, 2),
+        ('이십음절정도되는아주긴이름을가진한손검이다', '무기', '장검', 1, 1))");
+    for (const char* name :
+         {"아주 오래된 전설 속 용사의 빛나는 양손 대검", "이십음절정도되는아주긴이름을가진한손검이다"}) {
+        selectItem(name);
+        EXPECT_TRUE(main.shows("lblGrade"));
+        EXPECT_THAT(crowdedHeading(), IsEmpty()) << name;
+        step("lblBPlus", 12);
+        EXPECT_THAT(crowdedHeading(), IsEmpty()) << name << " +12";
+    }
 }
 
 TEST_F(ItemCardTest, WithoutAServerNothingChangesAndAfterAFailureNothingRemains)
