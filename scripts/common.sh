@@ -10,6 +10,17 @@ build_packages=(
     libsqlite3-dev sqlite3 fonts-nanum
 )
 
+# Builds the release in the checkout that holds this script. Needs $root, the checkout.
+build_release() (
+    cd "$root"
+    # A build folder that was configured for another checkout would go on building that one.
+    if [[ ! -f build/release/build.ninja ]] ||
+        ! grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" build/release/CMakeCache.txt; then
+        cmake --preset release --fresh
+    fi
+    cmake --build --preset release | sed -u '/no work to do/d; /Re-checking globbed/d'
+)
+
 die() {
     printf '%s\n' "$*" >&2
     exit 1
