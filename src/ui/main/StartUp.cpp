@@ -28,7 +28,7 @@ void offerConversion(const QString& programFolder)
 
     if (!confirm(
             conversion.names.join(", ")
-            + " 파일이 Jet 형식입니다.\r\n이 프로그램에서 쓰는 형식으로 변환할까요? 원래 파일은 프로그램 "
+            + " 파일이 Jet 형식입니다.\r\n이 프로그램에서 쓰는 형식으로 변환할까요?\r\n원래 파일은 프로그램 "
               "폴더 안의 backup 폴더에 그대로 남겨 둡니다.")) {
         inform("변환하지 않았습니다. 변환하는 방법은 README.md의 \"Bringing your own data\"에 있습니다.");
         return;

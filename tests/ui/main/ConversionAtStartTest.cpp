@@ -17,7 +17,7 @@ protected:
     }
 
     static constexpr auto question =
-        "Kovrin.mdb, Selvrin.mdb 파일이 Jet 형식입니다.\r\n이 프로그램에서 쓰는 형식으로 변환할까요? 원래 파일은 "
+        "Kovrin.mdb, Selvrin.mdb 파일이 Jet 형식입니다.\r\n이 프로그램에서 쓰는 형식으로 변환할까요?\r\n원래 파일은 "
         "프로그램 폴더 안의 backup 폴더에 그대로 남겨 둡니다.";
 };
 
