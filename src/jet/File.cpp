@@ -70,20 +70,22 @@ std::optional<Bytes> File::rowOnPage(Bytes page, int index, bool follow) const
 {
     const int tableAt = jet4() ? 14 : 10;
     const int count = rowCount(page);
+    const auto number = quint32((page.view().data() - m_bytes.constData()) / pageSize());
     if (index < 0 || index >= count)
-        damaged(QString("페이지에 %1번 행이 없습니다 (%2행)").arg(index).arg(count));
+        damaged(QString("%1쪽에 %2번 행이 없습니다 (%3행)").arg(number).arg(index).arg(count));
     const quint16 entry = page.u16(tableAt + 2 * index);
     if (entry & deletedFlag)
         return std::nullopt;
     const int start = entry & offsetMask;
     const int end = index == 0 ? pageSize() : page.u16(tableAt + 2 * (index - 1)) & offsetMask;
     if (start < tableAt + 2 * count || end <= start || end > pageSize())
-        damaged(QString("%1번 행의 자리(%2–%3)가 맞지 않습니다").arg(index).arg(start).arg(end));
+        damaged(
+            QString("%1쪽 %2번 행의 자리(%3–%4)가 맞지 않습니다").arg(number).arg(index).arg(start).arg(end));
     const Bytes row = page.mid(start, end - start);
     if (!(entry & movedFlag))
         return row;
     if (!follow)
-        damaged(QString("%1번 행이 옮겨 간 자리에서 다시 옮겨 갔습니다").arg(index));
+        damaged(QString("%1쪽 %2번 행이 옮겨 간 자리에서 다시 옮겨 갔습니다").arg(number).arg(index));
     return rowOnPage(this->page(RowPointer::from(row.u32(0)).page, PageType::Data),
                      RowPointer::from(row.u32(0)).row, false);
 }

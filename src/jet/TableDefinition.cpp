@@ -91,11 +91,21 @@ std::vector<quint32> usedPages(const File& file, const TableDefinition& table)
 {
     const Bytes map = file.row(table.usedPages);
     std::vector<quint32> pages;
-    const auto addBits = [&](Bytes bits, quint32 first) {
-        for (qsizetype i = 0; i < bits.size(); ++i)
-            for (int bit = 0; bit < 8; ++bit)
-                if (bits.u8(i) & 1 << bit)
-                    pages.push_back(first + quint32(i * 8 + bit));
+    // Each page once, in ascending order, and within the file: no bad map makes a long list.
+    const auto addBits = [&](Bytes bits, qint64 first) {
+        for (qsizetype i = 0; i < bits.size(); ++i) {
+            const quint8 byte = bits.u8(i);
+            for (int bit = 0; byte && bit < 8; ++bit) {
+                if (!(byte & 1 << bit))
+                    continue;
+                const qint64 page = first + i * 8 + bit;
+                if (page >= file.pageCount() || (!pages.empty() && page <= pages.back()))
+                    damaged(QString("%1쪽 테이블의 페이지 목록에 %2쪽이 잘못 있습니다")
+                                .arg(table.page)
+                                .arg(page));
+                pages.push_back(quint32(page));
+            }
+        }
     };
     switch (map.u8(0)) {
     case 0: // the bits are here, from a first page on
@@ -105,7 +115,7 @@ std::vector<quint32> usedPages(const File& file, const TableDefinition& table)
         for (qsizetype i = 1; i + 4 <= map.size(); i += 4) {
             if (const quint32 page = map.u32(i)) {
                 const Bytes bits = file.page(page, PageType::UsageMap);
-                addBits(bits.mid(4, bits.size() - 4), quint32((i - 1) / 4 * (bits.size() - 4) * 8));
+                addBits(bits.mid(4, bits.size() - 4), (i - 1) / 4 * (bits.size() - 4) * 8);
             }
         }
         break;

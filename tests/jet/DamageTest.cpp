@@ -1,0 +1,231 @@
+#include "jet/MdbTools.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// Damaged copies of the real files: each is refused, naming the file, or read whole.
+namespace {
+
+struct Reading {
+    std::optional<QString> refusal;
+    std::vector<jet::Table> tables;
+};
+
+Reading readAll(const QString& path)
+{
+    Reading reading;
+    try {
+        const jet::Database database(path);
+        for (const QString& name : database.tableNames())
+            reading.tables.push_back(database.table(name));
+    } catch (const jet::Error& error) {
+        reading.refusal = error.message();
+        reading.tables.clear();
+    }
+    return reading;
+}
+
+const jet::Table* find(const Reading& reading, const QString& name)
+{
+    const auto found = std::ranges::find(reading.tables, name, &jet::Table::name);
+    return found == reading.tables.end() ? nullptr : &*found;
+}
+
+using Damage = std::function<void(QByteArray&)>;
+
+class DamagedCopies : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        const QString path = mdbtools::samplesFolder() + "/" + GetParam();
+        if (!QFileInfo::exists(path))
+            GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        m_bytes = file.readAll();
+        m_original = readAll(path);
+        ASSERT_FALSE(m_original.refusal) << *m_original.refusal;
+        m_copy = m_folder.filePath(GetParam());
+    }
+
+    int pages() const { return int(m_bytes.size() / 4096); }
+
+    Reading readDamaged(const Damage& damage) const
+    {
+        QByteArray bytes = m_bytes;
+        damage(bytes);
+        QFile file(m_copy);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return readAll(m_copy);
+    }
+
+    /// Refused with the file's name, or every table as in the original.
+    void expectRefusedOrWhole(const Damage& damage, const std::string& what) const
+    {
+        const Reading reading = readDamaged(damage);
+        if (reading.refusal) {
+            EXPECT_TRUE(reading.refusal->startsWith(m_copy)) << what << ": " << *reading.refusal;
+            return;
+        }
+        ASSERT_EQ(reading.tables.size(), m_original.tables.size()) << what;
+        for (size_t i = 0; i < reading.tables.size(); ++i)
+            EXPECT_TRUE(reading.tables[i].rows == m_original.tables[i].rows)
+                << what << ", " << reading.tables[i].name;
+    }
+
+    /// Where a value may have changed unseen: refused, or each table that still has its name
+    /// has all its rows. True if refused.
+    bool expectRefusedOrAllRows(const Damage& damage, const std::string& what) const
+    {
+        const Reading reading = readDamaged(damage);
+        if (reading.refusal) {
+            EXPECT_TRUE(reading.refusal->startsWith(m_copy)) << what << ": " << *reading.refusal;
+            return true;
+        }
+        for (const jet::Table& table : reading.tables) {
+            const jet::Table* original = find(m_original, table.name);
+            EXPECT_TRUE(!original || table.rows.size() == original->rows.size())
+                << what << ", " << table.name;
+        }
+        return false;
+    }
+
+    QByteArray m_bytes;
+    Reading m_original;
+    QTemporaryDir m_folder;
+    QString m_copy;
+};
+
+TEST_P(DamagedCopies, CutAtAPageBoundaryOrZeroedPage)
+{
+    for (int page = 0; page < pages(); ++page) {
+        expectRefusedOrWhole([&](QByteArray& bytes) { bytes.truncate(page * 4096); },
+                             "cut after " + std::to_string(page) + " pages");
+        expectRefusedOrWhole(
+            [&](QByteArray& bytes) { bytes.replace(page * 4096, 4096, QByteArray(4096, 0)); },
+            "page " + std::to_string(page) + " zeroed");
+    }
+    expectRefusedOrWhole([](QByteArray& bytes) { bytes.chop(1); }, "cut inside the last page");
+}
+
+TEST_P(DamagedCopies, PagesSwappedOrBytesFlipped)
+{
+    for (int page = 1; page + 1 < pages(); ++page) {
+        expectRefusedOrAllRows(
+            [&](QByteArray& bytes) {
+                const QByteArray first = bytes.mid(page * 4096, 4096);
+                bytes.replace(page * 4096, 4096, bytes.mid((page + 1) * 4096, 4096));
+                bytes.replace((page + 1) * 4096, 4096, first);
+            },
+            "pages " + std::to_string(page) + " and the next swapped");
+    }
+    QRandomGenerator random(15);
+    for (int i = 0; i < 300; ++i) {
+        const auto at = random.bounded(qsizetype(m_bytes.size()));
+        const auto mask = char(random.bounded(1, 256));
+        expectRefusedOrAllRows([&](QByteArray& bytes) { bytes[at] = char(bytes[at] ^ mask); },
+                               "byte " + std::to_string(at) + " flipped");
+    }
+}
+
+// Each definition page made to go on to itself: those of the tables read are refused.
+TEST_P(DamagedCopies, ALoopOfPagesIsRefused)
+{
+    int loops = 0;
+    for (int page = 1; page < pages(); ++page) {
+        if (m_bytes[page * 4096] != 0x02)
+            continue;
+        const Damage loop = [&](QByteArray& bytes) {
+            for (int i = 0; i < 4; ++i)
+                bytes[page * 4096 + 4 + i] = char(page >> 8 * i);
+        };
+        if (const Reading reading = readDamaged(loop); reading.refusal) {
+            ++loops;
+            EXPECT_THAT(reading.refusal->toStdString(), testing::HasSubstr("돌고 돕니다")) << page;
+        } else {
+            expectRefusedOrWhole(loop, "page " + std::to_string(page) + " goes on to itself");
+        }
+    }
+    EXPECT_GT(loops, 2);
+}
+
+// The password is kept in the header's masked part; none of that is needed for reading.
+TEST_P(DamagedCopies, APasswordDoesNotStopTheReading)
+{
+    expectRefusedOrWhole(
+        [](QByteArray& bytes) {
+            for (int at = 0x18; at < 0x18 + 128; ++at)
+                bytes[at] = char(bytes[at] ^ 0x5a);
+        },
+        "header changed");
+    EXPECT_FALSE(readDamaged([](QByteArray& bytes) { bytes[0x42] = char(bytes[0x42] ^ 1); }).refusal);
+}
+
+// Many copies, each damaged in a few random ways. Too slow for every run; run it under the
+// sanitizers with --gtest_also_run_disabled_tests, JET_DAMAGE_COPIES (5000) and JET_DAMAGE_SEED (15).
+TEST_P(DamagedCopies, DISABLED_ManyRandomlyDamagedCopies)
+{
+    const int copies = qEnvironmentVariableIsSet("JET_DAMAGE_COPIES")
+                           ? qEnvironmentVariableIntValue("JET_DAMAGE_COPIES")
+                           : 5000;
+    QRandomGenerator random(
+        qEnvironmentVariableIsSet("JET_DAMAGE_SEED") ? qEnvironmentVariableIntValue("JET_DAMAGE_SEED") : 15);
+    const auto pageAt = [&] { return qsizetype(random.bounded(pages())) * 4096; };
+    const std::function<void(QByteArray&)> damages[] = {
+        [&](QByteArray& bytes) {
+            for (int n = random.bounded(1, 17); n > 0; --n)
+                bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+        },
+        [&](QByteArray& bytes) { bytes.replace(pageAt(), 4096, QByteArray(4096, 0)); },
+        [&](QByteArray& bytes) { bytes.replace(pageAt(), 4096, bytes.mid(pageAt(), 4096)); },
+        [&](QByteArray& bytes) { bytes.truncate(std::min(bytes.size(), pageAt())); },
+        [&](QByteArray& bytes) {
+            const qsizetype at = random.bounded(bytes.size() - 2);
+            bytes[at] = bytes[at + 1] = char(random.bounded(2) ? 0xff : 0);
+        },
+        [&](QByteArray& bytes) {
+            const qsizetype at = random.bounded(bytes.size() - 64);
+            for (int i = 0; i < 64; ++i)
+                bytes[at + i] = char(random.bounded(256));
+        },
+    };
+    int refused = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        std::vector<int> chosen(size_t(random.bounded(1, 4)));
+        for (int& kind : chosen)
+            kind = random.bounded(int(std::size(damages)));
+        const Damage damage = [&](QByteArray& bytes) {
+            for (const int kind : chosen)
+                if (bytes.size() > 4096)
+                    damages[kind](bytes);
+        };
+        refused += expectRefusedOrAllRows(damage, "copy " + std::to_string(copy));
+    }
+    std::cout << copies << " damaged copies of " << GetParam() << ": " << refused
+              << " refused, the others gave all their rows\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jet, DamagedCopies, testing::Values("Kovrin.mdb", "Selvrin.mdb"),
+                         [](const auto& info) { return QFileInfo(info.param).baseName().toStdString(); });
+
+TEST(JetFiles, WhatIsNoJetFileIsRefusedByName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Kovrin.mdb");
+    EXPECT_THAT(readAll(path).refusal->toStdString(), testing::StartsWith(path.toStdString()));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("SQLite format 3\0", 16), QByteArray(8192, 0)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_EQ(readAll(path).refusal, path + ": Jet 데이터베이스 파일이 아닙니다");
+    }
+}
+
+} // namespace
