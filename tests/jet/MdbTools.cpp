@@ -7,17 +7,22 @@
 #include <cmath>
 
 namespace mdbtools {
-namespace {
 
 QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
+    // Jet 3 keeps text in the code page of the system that wrote it; ours are Korean.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MDB_JET3_CHARSET", "CP949");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << program;
     EXPECT_EQ(process.exitCode(), 0) << program << " " << arguments.join(' ') << ": "
                                      << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
+
+namespace {
 
 // "-e" has kept every row to one line: CR, LF, tab and backslash are escaped inside the quotes.
 std::vector<Cell> splitLine(const QString& line)

@@ -17,6 +17,10 @@ struct Export {
     std::vector<std::vector<Cell>> rows;
 };
 
+/// The program's standard output; the test fails if the program does. Jet 3 text is read as
+/// code page 949.
+QByteArray run(const QString& program, const QStringList& arguments);
+
 /// Where the real files are, or empty with a reason to skip.
 QString samplesFolder();
 
