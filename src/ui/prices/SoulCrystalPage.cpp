@@ -57,7 +57,8 @@ SoulCrystalPage::SoulCrystalPage()
     setTabOrder(cmdSaveO, cmdRecalc);
 
     for (int grade = GradeC, top = 3600; grade >= GradeS; --grade, top += 240) {
-        add<Label>(m_frames[1], {}, "젬스톤-" + gradeLetter(grade) + " : ", {120, top, 0, 240});
+        m_gemstoneCaptions[grade] =
+            add<Label>(m_frames[1], {}, "젬스톤-" + gradeLetter(grade) + " : ", {120, top, 0, 240});
         m_gemstonePrices[grade] = add<Label>(m_frames[1], "lbl" + gradeLetter(grade), {1035, top, 1095, 240});
         m_gemstonePrices[grade]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -98,13 +99,23 @@ void SoulCrystalPage::InitSoulCrystalGrid()
         fgrdO->setText(stage, GemCount, cellText(abilityCost(stage)->gemstones));
     }
     CellEditor::attach(fgrdO, "txtDataO", {.columns = {Red, Green, Blue}});
-    connect(fgrdO->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { alignFrames(); });
+    // Once the grid has set all its widths.
+    connect(
+        fgrdO->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { alignFrames(); },
+        Qt::QueuedConnection);
 }
 
-/// The bars stand over the gaps, which move when a long amount widens its column, and the frames meet at the
-/// bars.
+/// Long amounts widen their columns, and the grid grows with them, so that every stage and column stays in
+/// view. The bars stand over the gaps, the frames meet at the bars, and the gemstone prices take the room
+/// that their frame has.
 void SoulCrystalPage::alignFrames()
 {
+    if (const int wanted = fgrdO->horizontalHeader()->length() + 2 * fgrdO->frameWidth();
+        wanted > fgrdO->width()) {
+        fgrdO->resize(wanted, fgrdO->height());
+        if (widened)
+            widened(wanted - px(PageWidth));
+    }
     const auto span = [](QWidget* frame, int left, int right) {
         frame->setGeometry(left, frame->y(), right - left, frame->height());
     };
@@ -112,8 +123,12 @@ void SoulCrystalPage::alignFrames()
         const int left = fgrdO->x() + fgrdO->frameWidth() + fgrdO->horizontalHeader()->sectionPosition(gap);
         m_bars[bar]->move(left, m_bars[bar]->y());
         span(m_frames[bar], m_frames[bar]->x(), left);
-        span(m_frames[bar + 1], left + m_bars[bar]->width(), px(PageWidth));
+        span(m_frames[bar + 1], left + m_bars[bar]->width(), fgrdO->geometry().right() + 1);
         ++bar;
+    }
+    for (const auto& [grade, price] : m_gemstonePrices) {
+        const int left = std::max(px(1035), m_gemstoneCaptions[grade]->geometry().right() + 1 + px(30));
+        price->setGeometry(left, price->y(), m_frames[1]->width() - px(75) - left, price->height());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/controls/Controls.h"
 
+#include <functional>
 #include <map>
 
 class Grid;
@@ -17,6 +18,9 @@ public:
     void LoadSoulCrystalPrices();
     void CalcStageCosts();
 
+    /// Told how many pixels wider than designed long amounts have made the page.
+    std::function<void(int extra)> widened;
+
 private:
     void InitSoulCrystalGrid();
     void alignFrames();
@@ -27,6 +31,7 @@ private:
     std::array<QGroupBox*, 3> m_frames{};
     std::array<QWidget*, 2> m_bars{};
     /// By grade code.
+    std::map<int, Label*> m_gemstoneCaptions;
     std::map<int, Label*> m_gemstonePrices;
     bool m_loaded = false;
 };

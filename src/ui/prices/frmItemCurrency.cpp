@@ -8,11 +8,15 @@
 #include "ui/prices/SoulCrystalPage.h"
 #include "ui/prices/Tabs.h"
 
+#include <QTabWidget>
+
 using namespace prices;
 
 namespace {
 
 const QString sTitle = "재료 시세 입력";
+constexpr int WindowWidth = 10155;
+constexpr int TabsWidth = 9915;
 
 const RecipeListPage::Design Recipes{
     .list = {.ledger = Ledger::Prices,
@@ -36,13 +40,13 @@ constexpr MainMaterialPage::Design MainMaterials{
 } // namespace
 
 frmItemCurrency::frmItemCurrency()
-    : Window("frmItemCurrency", sTitle, Sizable, 10155, 6150)
+    : Window("frmItemCurrency", sTitle, Sizable, WindowWidth, 6150)
     , m_baseMaterials(
           new BasePricePage([this](const QString& name) { setWindowTitle(sTitle + " - " + name); }))
     , m_recipes(new RecipeListPage(Recipes))
     , m_soulCrystals(new SoulCrystalPage)
 {
-    addTabs(this, {90, 90, 9915, 5505},
+    addTabs(this, {90, 90, TabsWidth, 5505},
             {
                 {"기초재료", m_baseMaterials},
                 {"레시피", m_recipes},
@@ -50,6 +54,17 @@ frmItemCurrency::frmItemCurrency()
                 {"집혼석", m_soulCrystals},
             });
     addExitButton("cmdExit", {8910, 5670, 1095, 375});
+    m_soulCrystals->widened = [this](int extra) { widenBy(extra); };
+}
+
+/// The window grows with a page that long amounts have widened, and keeps its exit button at the right.
+void frmItemCurrency::widenBy(int extra)
+{
+    auto* tabs = findChild<QTabWidget*>("tabCurrency");
+    auto* exit = findChild<QPushButton*>("cmdExit");
+    tabs->resize(std::max(tabs->width(), px(TabsWidth) + extra), tabs->height());
+    exit->move(tabs->geometry().right() + 1 - exit->width(), exit->y());
+    resize(std::max(width(), px(WindowWidth) + extra), height());
 }
 
 void frmItemCurrency::Form_Load()

@@ -16,6 +16,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Unload() override;
+    void widenBy(int extra);
 
     prices::BasePricePage* m_baseMaterials;
     prices::RecipeListPage* m_recipes;

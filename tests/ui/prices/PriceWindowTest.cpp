@@ -1,10 +1,49 @@
 #include "ListsFixture.h"
 #include "app/State.h"
 
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
 class PriceWindowTest : public ListsFixture {
 protected:
     Driver openPrices() { return open("mnuMaterial", "frmItemCurrency"); }
 };
+
+namespace {
+
+/// The buttons, captions, bars and grids of a page that lie over one another, or outside the page. The bars
+/// stand over a grid by design.
+QStringList crowded(const QWidget* page)
+{
+    std::vector<std::pair<QString, QRect>> parts;
+    for (const QWidget* part : page->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(part);
+        const bool counts = qobject_cast<const QPushButton*>(part) || qobject_cast<const Grid*>(part)
+                            || (label && !label->text().isEmpty())
+                            || part->objectName().startsWith("Picture");
+        if (counts && part->isVisible())
+            parts.emplace_back(part->objectName() + (label ? label->text() : QString()),
+                               QRect(part->mapTo(page, QPoint()), part->size()));
+    }
+    QStringList found;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!page->rect().contains(parts[i].second))
+            found.append(parts[i].first);
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const bool isBarOverGrid =
+                parts[i].first.startsWith("fgrd") && parts[j].first.startsWith("Picture");
+            if (parts[i].second.intersects(parts[j].second) && !isBarOverGrid)
+                found.append(parts[i].first + " over " + parts[j].first);
+        }
+    }
+    return found;
+}
+
+} // namespace
 
 TEST_F(PriceWindowTest, ABaseSaveWritesEveryRowAndReloadsTheCache)
 {
@@ -134,6 +173,34 @@ TEST_F(PriceWindowTest, AStageCostsItsCrystalAndItsGemstones)
     EXPECT_EQ(form.cell("fgrdO", 13, 11), "8,300 ");
     form.click("cmdRecalc");
     EXPECT_EQ(form.cell("fgrdO", 13, 11), "9,200 ");
+}
+
+TEST_F(PriceWindowTest, TheLargestSoulCrystalPricesShowAtOnceAndCoverNothing)
+{
+    for (const char* colour : {"붉은", "초록", "푸른"}) {
+        for (int stage = 10; stage <= 13; ++stage)
+            setPrice(colour + QString("집혼석%1").arg(stage), 2'147'483'647);
+    }
+    for (const char* grade : {"C", "B", "A", "S"})
+        setPrice(QString("젬스톤-%1그레이드").arg(grade), 2'147'483'647);
+    const Driver form = openPrices();
+    form.find<QTabWidget>("tabCurrency")->setCurrentWidget(form.find("picTab(3)"));
+    const auto expectAllShown = [&] {
+        settleEvents();
+        const Grid* grid = form.grid("fgrdO");
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() || grid->verticalScrollBar()->isVisible());
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+        EXPECT_THAT(crowded(form.find("picTab(3)")), IsEmpty());
+        EXPECT_THAT(form.cutOffTexts(), IsEmpty());
+    };
+    expectAllShown();
+    EXPECT_EQ(form.cell("fgrdO", 8, 7), "1,191,853,424,085 ");
+    EXPECT_EQ(form.text("lblS"), "2,147,483,647 ");
+
+    form.edit("fgrdO", 8, 1, "2147483647");
+    form.click("cmdRecalc");
+    EXPECT_EQ(form.cell("fgrdO", 8, 9), "1,194,000,907,732 ");
+    expectAllShown();
 }
 
 TEST_F(PriceWindowTest, PricesThatWereNeverLoadedAreNeverZeroed)
