@@ -105,9 +105,10 @@ std::vector<int> variableOffsets(const File& file, Bytes row, qsizetype trailer)
         return offsets;
     }
     // Jet 3 keeps one byte of each offset. A jump table before the count gives, for each further
-    // 256 bytes, the first entry that lies beyond them; there is one for each 256 bytes of the row.
+    // 256 bytes, the first entry that lies beyond them; a row of 256 bytes or more has one for
+    // each whole 256 bytes of its length.
     const int count = row.u8(trailer - 1);
-    const qsizetype jumps = (row.size() - 1) / 256;
+    const qsizetype jumps = row.size() / 256;
     for (int i = 0; i <= count; ++i) {
         int offset = row.u8(trailer - 2 - jumps - i);
         for (qsizetype j = 0; j < jumps; ++j)
