@@ -45,6 +45,18 @@ std::vector<CatalogEntry> readCatalog(const File& file)
     return tables;
 }
 
+// A definition page copied over another would give that table's columns and rows under this
+// name. A user table's definition is marked as one, and no two tables share a list of pages.
+void checkOwnDefinition(const File& file, const std::vector<CatalogEntry>& tables, const CatalogEntry& entry,
+                        const TableDefinition& definition)
+{
+    if (definition.system)
+        damaged("정의가 시스템 테이블의 것입니다");
+    for (const CatalogEntry& other : tables)
+        if (other.page != entry.page && usedPagesOf(file, other.page) == definition.usedPages)
+            damaged(QString("정의가 %1 테이블과 같은 페이지 목록을 가리킵니다").arg(other.name));
+}
+
 } // namespace
 
 struct Database::Impl {
@@ -91,6 +103,7 @@ Table Database::table(const QString& name) const
         d->file.fail(QString("%1 테이블이 없습니다").arg(name));
     return d->guarded(entry->name, [&] {
         const TableDefinition definition = readDefinition(d->file, entry->page);
+        checkOwnDefinition(d->file, d->tables, *entry, definition);
         Table table{entry->name, {}, {}};
         std::vector<int> all;
         for (const ColumnDefinition& c : definition.columns) {

@@ -21,6 +21,7 @@ struct RowPointer {
     quint32 page = 0;
     int row = 0;
     static RowPointer from(quint32 stored) { return {stored >> 8, int(stored & 0xff)}; }
+    friend bool operator==(RowPointer, RowPointer) = default;
 };
 
 class File {

@@ -87,6 +87,16 @@ TableDefinition readDefinition(const File& file, quint32 page)
     return table;
 }
 
+std::optional<RowPointer> usedPagesOf(const File& file, quint32 page)
+{
+    try {
+        return RowPointer::from(
+            file.page(page, PageType::TableDefinition).u32((file.jet4() ? jet4 : jet3).usedPages));
+    } catch (const Damage&) {
+        return std::nullopt;
+    }
+}
+
 std::vector<quint32> usedPages(const File& file, const TableDefinition& table)
 {
     const Bytes map = file.row(table.usedPages);

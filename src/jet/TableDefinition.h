@@ -29,6 +29,10 @@ struct TableDefinition {
 
 TableDefinition readDefinition(const File& file, quint32 page);
 
+/// Where the definition on that page keeps its list of pages, or nullopt where the page holds
+/// no definition. Reads nothing else.
+std::optional<RowPointer> usedPagesOf(const File& file, quint32 page);
+
 /// The pages that belong to the table, in ascending order.
 std::vector<quint32> usedPages(const File& file, const TableDefinition& table);
 

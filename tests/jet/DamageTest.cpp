@@ -1,4 +1,6 @@
 #include "jet/MdbTools.h"
+#include "jetwriter/GameTables.h"
+#include "jetwriter/JetWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,22 +39,35 @@ const jet::Table* find(const Reading& reading, const QString& name)
 
 using Damage = std::function<void(QByteArray&)>;
 
+constexpr const char* writtenJet3 = "Jet3.mdb";
+
 class DamagedCopies : public testing::TestWithParam<const char*> {
 protected:
+    // The real files, and a Jet 3 file of the test writer with long values over several pages.
     void SetUp() override
     {
-        const QString path = mdbtools::samplesFolder() + "/" + GetParam();
-        if (!QFileInfo::exists(path))
+        QString path = mdbtools::samplesFolder() + "/" + GetParam();
+        if (QString(GetParam()) == writtenJet3) {
+            path = m_folder.filePath("original.mdb");
+            jet::Table notes{.name = "Notes",
+                             .columns = {{"ID", jet::Type::LongInteger}, {"Note", jet::Type::Memo}}};
+            for (const int length : {0, 300, 1500, 5000})
+                notes.rows.push_back({qint64(length), QString(length, QChar(0xd55c))});
+            writeJetFile(path, jet::Version::Jet3, {jet::gameItems(jet::Version::Jet3, 300), notes},
+                         {.longValues = jet::LongValues::Chained, .deletedRows = {{"Items", {3, 150}}}});
+        } else if (!QFileInfo::exists(path)) {
             GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
+        }
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         m_bytes = file.readAll();
+        m_pageSize = m_bytes.at(0x14) == 0 ? 2048 : 4096;
         m_original = readAll(path);
         ASSERT_FALSE(m_original.refusal) << *m_original.refusal;
         m_copy = m_folder.filePath(GetParam());
     }
 
-    int pages() const { return int(m_bytes.size() / 4096); }
+    int pages() const { return int(m_bytes.size() / m_pageSize); }
 
     Reading readDamaged(const Damage& damage) const
     {
@@ -97,6 +112,7 @@ protected:
     }
 
     QByteArray m_bytes;
+    int m_pageSize = m_pageSize;
     Reading m_original;
     QTemporaryDir m_folder;
     QString m_copy;
@@ -105,10 +121,12 @@ protected:
 TEST_P(DamagedCopies, CutAtAPageBoundaryOrZeroedPage)
 {
     for (int page = 0; page < pages(); ++page) {
-        expectRefusedOrWhole([&](QByteArray& bytes) { bytes.truncate(page * 4096); },
+        expectRefusedOrWhole([&](QByteArray& bytes) { bytes.truncate(page * m_pageSize); },
                              "cut after " + std::to_string(page) + " pages");
         expectRefusedOrWhole(
-            [&](QByteArray& bytes) { bytes.replace(page * 4096, 4096, QByteArray(4096, 0)); },
+            [&](QByteArray& bytes) {
+                bytes.replace(page * m_pageSize, m_pageSize, QByteArray(m_pageSize, 0));
+            },
             "page " + std::to_string(page) + " zeroed");
     }
     expectRefusedOrWhole([](QByteArray& bytes) { bytes.chop(1); }, "cut inside the last page");
@@ -119,9 +137,9 @@ TEST_P(DamagedCopies, PagesSwappedOrBytesFlipped)
     for (int page = 1; page + 1 < pages(); ++page) {
         expectRefusedOrAllRows(
             [&](QByteArray& bytes) {
-                const QByteArray first = bytes.mid(page * 4096, 4096);
-                bytes.replace(page * 4096, 4096, bytes.mid((page + 1) * 4096, 4096));
-                bytes.replace((page + 1) * 4096, 4096, first);
+                const QByteArray first = bytes.mid(page * m_pageSize, m_pageSize);
+                bytes.replace(page * m_pageSize, m_pageSize, bytes.mid((page + 1) * m_pageSize, m_pageSize));
+                bytes.replace((page + 1) * m_pageSize, m_pageSize, first);
             },
             "pages " + std::to_string(page) + " and the next swapped");
     }
@@ -139,11 +157,11 @@ TEST_P(DamagedCopies, ALoopOfPagesIsRefused)
 {
     int loops = 0;
     for (int page = 1; page < pages(); ++page) {
-        if (m_bytes[page * 4096] != 0x02)
+        if (m_bytes[page * m_pageSize] != 0x02)
             continue;
         const Damage loop = [&](QByteArray& bytes) {
             for (int i = 0; i < 4; ++i)
-                bytes[page * 4096 + 4 + i] = char(page >> 8 * i);
+                bytes[page * m_pageSize + 4 + i] = char(page >> 8 * i);
         };
         if (const Reading reading = readDamaged(loop); reading.refusal) {
             ++loops;
@@ -153,6 +171,27 @@ TEST_P(DamagedCopies, ALoopOfPagesIsRefused)
         }
     }
     EXPECT_GT(loops, 2);
+}
+
+// Each definition page copied over each other: a table must not take another's columns and rows,
+// also where that one has no rows to tell it by.
+TEST_P(DamagedCopies, ADefinitionCopiedOverAnotherIsRefused)
+{
+    std::vector<int> definitions;
+    for (int page = 1; page < pages(); ++page)
+        if (m_bytes[page * m_pageSize] == 0x02)
+            definitions.push_back(page);
+    ASSERT_GT(definitions.size(), 2);
+    for (const int from : definitions) {
+        for (const int to : definitions) {
+            if (from != to)
+                expectRefusedOrWhole(
+                    [&](QByteArray& bytes) {
+                        bytes.replace(to * m_pageSize, m_pageSize, bytes.mid(from * m_pageSize, m_pageSize));
+                    },
+                    "page " + std::to_string(from) + " copied over " + std::to_string(to));
+        }
+    }
 }
 
 // The password is kept in the header's masked part; none of that is needed for reading.
@@ -176,14 +215,14 @@ TEST_P(DamagedCopies, DISABLED_ManyRandomlyDamagedCopies)
                            : 5000;
     QRandomGenerator random(
         qEnvironmentVariableIsSet("JET_DAMAGE_SEED") ? qEnvironmentVariableIntValue("JET_DAMAGE_SEED") : 15);
-    const auto pageAt = [&] { return qsizetype(random.bounded(pages())) * 4096; };
+    const auto pageAt = [&] { return qsizetype(random.bounded(pages())) * m_pageSize; };
     const std::function<void(QByteArray&)> damages[] = {
         [&](QByteArray& bytes) {
             for (int n = random.bounded(1, 17); n > 0; --n)
                 bytes[random.bounded(bytes.size())] = char(random.bounded(256));
         },
-        [&](QByteArray& bytes) { bytes.replace(pageAt(), 4096, QByteArray(4096, 0)); },
-        [&](QByteArray& bytes) { bytes.replace(pageAt(), 4096, bytes.mid(pageAt(), 4096)); },
+        [&](QByteArray& bytes) { bytes.replace(pageAt(), m_pageSize, QByteArray(m_pageSize, 0)); },
+        [&](QByteArray& bytes) { bytes.replace(pageAt(), m_pageSize, bytes.mid(pageAt(), m_pageSize)); },
         [&](QByteArray& bytes) { bytes.truncate(std::min(bytes.size(), pageAt())); },
         [&](QByteArray& bytes) {
             const qsizetype at = random.bounded(bytes.size() - 2);
@@ -202,7 +241,7 @@ TEST_P(DamagedCopies, DISABLED_ManyRandomlyDamagedCopies)
             kind = random.bounded(int(std::size(damages)));
         const Damage damage = [&](QByteArray& bytes) {
             for (const int kind : chosen)
-                if (bytes.size() > 4096)
+                if (bytes.size() > m_pageSize)
                     damages[kind](bytes);
         };
         refused += expectRefusedOrAllRows(damage, "copy " + std::to_string(copy));
@@ -211,7 +250,7 @@ TEST_P(DamagedCopies, DISABLED_ManyRandomlyDamagedCopies)
               << " refused, the others gave all their rows\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Jet, DamagedCopies, testing::Values("Kovrin.mdb", "Selvrin.mdb"),
+INSTANTIATE_TEST_SUITE_P(Jet, DamagedCopies, testing::Values("Kovrin.mdb", "Selvrin.mdb", writtenJet3),
                          [](const auto& info) { return QFileInfo(info.param).baseName().toStdString(); });
 
 TEST(JetFiles, WhatIsNoJetFileIsRefusedByName)

@@ -38,8 +38,8 @@ protected:
         ASSERT_EQ(read.rows.size(), written.rows.size()) << read.name;
         for (size_t r = 0; r < read.rows.size(); ++r)
             for (size_t c = 0; c < read.columns.size(); ++c)
-                EXPECT_TRUE(read.rows[r][c] == written.rows[r][c]) << read.name << ", row " << r << ", "
-                                                                   << read.columns[c].name;
+                EXPECT_TRUE(read.rows[r][c] == written.rows[r][c])
+                    << read.name << ", row " << r << ", " << read.columns[c].name;
     }
 
     QTemporaryDir m_folder;
@@ -79,14 +79,14 @@ TEST_P(WrittenFiles, EveryTypeNullAndEmptyTextAsWritten)
         {qint64(INT32_MIN), QString(), false, Value(), Value(), Value(), Value(), Value(), Value(), Value(),
          Value(), Value(), Value(), Value(), Value(), Value()},
         {qint64(INT32_MAX), QString("plain"), true, qint64(0), qint64(32767), Money{-5}, -1048576.25, 1e300,
-         DateTime{-2.75}, QByteArray(20, 'b'), QString(), QByteArray(16, '\0'), Decimal{"0.0000"}, QByteArray(),
-         QString(145, 'x') + QString(55, QChar(0xd7a3)), QString("")},
+         DateTime{-2.75}, QByteArray(20, 'b'), QString(), QByteArray(16, '\0'), Decimal{"0.0000"},
+         QByteArray(), QString(145, 'x') + QString(55, QChar(0xd7a3)), QString("")},
     };
     // Rows of all lengths past 256 and 512 bytes, which Jet 3 reaches through its jump table.
     for (int i = 0; i < 24; ++i)
-        items.rows.push_back({qint64(i), QString(i % 12 * 2, QChar(0xb2ec)), i % 2 == 0, qint64(i), qint64(-i),
-                              Money{-i * 10001}, double(i) / 4, double(i) / 7, DateTime{double(i)},
-                              QByteArray(i % 21, char(i)), QString(i * 9, 'm'), guid,
+        items.rows.push_back({qint64(i), QString(i % 12 * 2, QChar(0xb2ec)), i % 2 == 0, qint64(i),
+                              qint64(-i), Money{-i * 10001}, double(i) / 4, double(i) / 7,
+                              DateTime{double(i)}, QByteArray(i % 21, char(i)), QString(i * 9, 'm'), guid,
                               Decimal{QString("%1.%2").arg(i * 1000003).arg(i % 10, 4, 10, QChar('0'))},
                               QByteArray(i * 13, 'o'), QString(i * 5, QChar(0xbe5b)), QString(i % 11, 'z')});
     const Table empty{.name = "Empty", .columns = {{"Name", Type::Text, characters(50)}}};
