@@ -211,15 +211,22 @@ TEST_P(JetWriterTest, EveryTypeReadsBackCellForCell)
 
 TEST_P(JetWriterTest, TablesSpanManyPagesMappedInlineOrOnMapPages)
 {
-    const Table items = gameItems(GetParam(), 4000);
-    for (const bool mapPages : {false, true}) {
-        JetWriterOptions options{.pageFill = 0.5, .mapPages = mapPages};
-        Table few = gameItems(GetParam(), 10);
-        few.name = "Few";
-        const QString path = write({items, few}, options);
-        EXPECT_GT(pages(path, 0x01, QByteArray("\x04\0\0\0", 4)).size(), 100);
-        EXPECT_EQ(pages(path, 0x05).size(), mapPages ? 2 : 0);
+    Table few = gameItems(GetParam(), 10);
+    few.name = "Few";
+    struct Case {
+        int rows;
+        double pageFill;
+        bool mapPages;
+        size_t expectedMapPages;
+    };
+    // An inline map reaches 1024 pages in Jet 3 and 512 in Jet 4; one row a page goes past that.
+    for (const Case& c : {Case{4000, 0.5, false, 0}, Case{4000, 0.5, true, 2}, Case{1100, 0.01, false, 1}}) {
+        const Table items = gameItems(GetParam(), c.rows);
+        const QString path = write({items, few}, {.pageFill = c.pageFill, .mapPages = c.mapPages});
+        EXPECT_GT(pages(path, 0x01, QByteArray("\x04\0\0\0", 4)).size(), c.rows / 40);
+        EXPECT_EQ(pages(path, 0x05).size(), c.expectedMapPages);
         expectReadBack(path, items);
+        expectReadBack(path, few);
     }
 }
 
