@@ -220,7 +220,7 @@ TEST_P(JetWriterTest, TablesSpanManyPagesMappedInlineOrOnMapPages)
         size_t expectedMapPages;
     };
     // An inline map reaches 1024 pages in Jet 3 and 512 in Jet 4; one row a page goes past that.
-    for (const Case& c : {Case{4000, 0.5, false, 0}, Case{4000, 0.5, true, 2}, Case{1100, 0.01, false, 1}}) {
+    for (const Case& c : {Case{2000, 0.5, false, 0}, Case{2000, 0.5, true, 2}, Case{1100, 0.01, false, 1}}) {
         const Table items = gameItems(GetParam(), c.rows);
         const QString path = write({items, few}, {.pageFill = c.pageFill, .mapPages = c.mapPages});
         EXPECT_GT(pages(path, 0x01, QByteArray("\x04\0\0\0", 4)).size(), c.rows / 40);

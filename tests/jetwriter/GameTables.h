@@ -6,8 +6,9 @@
 
 namespace jet {
 
-/// An item table of `rows` rows: numbers, Korean names, prices, Nulls, dates and now and then a
-/// memo, some of them long. The same count gives the same rows.
+/// The game's item table with `rows` made-up rows: Korean and English names, whole numbers,
+/// prices, Nulls, empty texts and now and then a note, some of them long. The same count gives
+/// the same rows.
 Table gameItems(Version version, int rows);
 
 } // namespace jet
