@@ -10,62 +10,6 @@ namespace {
 using namespace jet;
 using mdbtools::Cell;
 
-QString printed(const char* format, double value)
-{
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), format, value);
-    return QString::fromLatin1(text.data());
-}
-
-QString hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
-/// The cell that mdb-export gives for a value of the column. It writes a Single to 8 digits and
-/// a Double to 16, a Numeric to its scale, a GUID as text (the first three groups little-endian,
-/// the fourth without its dash), a Binary only up to its first zero byte, and an empty OLE value
-/// as empty.
-Cell exported(const Value& value, const Column& column)
-{
-    if (std::holds_alternative<std::monostate>(value))
-        return std::nullopt;
-    switch (column.type) {
-    case Type::Binary: {
-        const QByteArray& bytes = std::get<QByteArray>(value);
-        const qsizetype zero = bytes.indexOf('\0');
-        return mdbtools::asExported(zero < 0 ? bytes : bytes.left(zero));
-    }
-    case Type::OleObject:
-        return hex(std::get<QByteArray>(value));
-    case Type::Single:
-        return printed("%.8g", double(float(std::get<double>(value))));
-    case Type::Double:
-        return printed("%.16g", std::get<double>(value));
-    case Type::Numeric: {
-        QString text = std::get<Decimal>(value).text;
-        if (column.scale > 0)
-            text += (text.contains('.') ? "" : ".") + QString(column.scale, '0');
-        return text.left(text.indexOf('.') + column.scale + (column.scale > 0 ? 1 : 0));
-    }
-    case Type::Guid: {
-        const QByteArray& b = std::get<QByteArray>(value);
-        const auto group = [&](std::initializer_list<int> at) {
-            QByteArray bytes;
-            for (const int i : at)
-                bytes += b[i];
-            return hex(bytes);
-        };
-        return hex(
-            QString("{%1-%2-%3-%4}")
-                .arg(group({3, 2, 1, 0}), group({5, 4}), group({7, 6}), group({8, 9, 10, 11, 12, 13, 14, 15}))
-                .toLatin1());
-    }
-    default:
-        return mdbtools::asExported(value);
-    }
-}
-
 /// The column's type as mdb-schema names it.
 QString schemaType(Version version, const Column& column)
 {
@@ -137,7 +81,7 @@ protected:
         for (size_t i = 0; i < read.rows.size(); ++i) {
             std::vector<Cell> expected;
             for (size_t c = 0; c < table.columns.size(); ++c)
-                expected.push_back(exported(table.rows[i][c], table.columns[c]));
+                expected.push_back(mdbtools::asExported(table.rows[i][c], table.columns[c]));
             ASSERT_EQ(read.rows[i], expected) << table.name << ", row " << i;
         }
         EXPECT_EQ(run("mdb-count", {path, table.name}),

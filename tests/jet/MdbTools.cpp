@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QProcess>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace mdbtools {
 
@@ -23,6 +25,18 @@ QByteArray run(const QString& program, const QStringList& arguments)
 }
 
 namespace {
+
+QString printed(const char* format, double value)
+{
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return QString::fromLatin1(text.data());
+}
+
+QString hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
 
 // "-e" has kept every row to one line: CR, LF, tab and backslash are escaped inside the quotes.
 std::vector<Cell> splitLine(const QString& line)
@@ -115,6 +129,49 @@ Cell asExported(const jet::Value& value)
                 return v.isEmpty() ? Cell() : Cell(QString::fromLatin1(v.toHex().toUpper()));
         },
         value);
+}
+
+// mdb-export writes a Single to 8 digits and a Double to 16, a Numeric to its scale, a GUID as
+// text (the first three groups little-endian, the fourth without its dash), a Binary only up to
+// its first zero byte, and an empty OLE value as empty.
+Cell asExported(const jet::Value& value, const jet::Column& column)
+{
+    if (std::holds_alternative<std::monostate>(value))
+        return std::nullopt;
+    switch (column.type) {
+    case jet::Type::Binary: {
+        const QByteArray& bytes = std::get<QByteArray>(value);
+        const qsizetype zero = bytes.indexOf('\0');
+        return asExported(zero < 0 ? bytes : bytes.left(zero));
+    }
+    case jet::Type::OleObject:
+        return hex(std::get<QByteArray>(value));
+    case jet::Type::Single:
+        return printed("%.8g", double(float(std::get<double>(value))));
+    case jet::Type::Double:
+        return printed("%.16g", std::get<double>(value));
+    case jet::Type::Numeric: {
+        QString text = std::get<jet::Decimal>(value).text;
+        if (column.scale > 0)
+            text += (text.contains('.') ? "" : ".") + QString(column.scale, '0');
+        return text.left(text.indexOf('.') + column.scale + (column.scale > 0 ? 1 : 0));
+    }
+    case jet::Type::Guid: {
+        const QByteArray& b = std::get<QByteArray>(value);
+        const auto group = [&](std::initializer_list<int> at) {
+            QByteArray bytes;
+            for (const int i : at)
+                bytes += b[i];
+            return hex(bytes);
+        };
+        return hex(
+            QString("{%1-%2-%3-%4}")
+                .arg(group({3, 2, 1, 0}), group({5, 4}), group({7, 6}), group({8, 9, 10, 11, 12, 13, 14, 15}))
+                .toLatin1());
+    }
+    default:
+        return asExported(value);
+    }
 }
 
 bool sameCell(const jet::Value& value, const Cell& exported)

@@ -31,5 +31,8 @@ Export exportTable(const QString& path, const QString& table);
 /// there, a double is written with fewer digits (see sameCell).
 Cell asExported(const jet::Value& value);
 bool sameCell(const jet::Value& value, const Cell& exported);
+/// A value as mdb-export writes it, exactly, knowing the column's type: Single and Double to as
+/// many digits as mdbtools writes, Numeric to its scale, a GUID as text.
+Cell asExported(const jet::Value& value, const jet::Column& column);
 
 } // namespace mdbtools
