@@ -1,5 +1,7 @@
 #include "app/Conversion.h"
 #include "app/Databases.h"
+#include "jetwriter/GameTables.h"
+#include "jetwriter/JetWriter.h"
 #include "support/Files.h"
 
 #include <QDirIterator>
@@ -138,5 +140,41 @@ TEST_F(ConversionTest, AFailureChangesNothing)
         testing::ThrowsMessage<Error>(HasSubstr("in the way")));
     EXPECT_EQ(TestFile(folder.filePath("in the way")).bytes(), "file");
 }
+
+/// Files of both versions written here: many pages, long memos, deleted rows, and Korean text, which
+/// Jet 3 holds in code page 949.
+class WrittenFilesTest : public FilesTest, public testing::WithParamInterface<jet::Version> {};
+
+TEST_P(WrittenFilesTest, ConvertWholeAndInTheirOrder)
+{
+    const jet::Table items = jet::gameItems(GetParam(), 3000);
+    const std::set<int> deleted = {0, 5, 2999};
+    QTemporaryDir input;
+    jet::writeJetFile(QDir(input.path()).filePath("Kovrin.mdb"), GetParam(), {items},
+                      {.deletedRows = {{"Items", deleted}}});
+    convertJetFiles({.from = input.path(), .names = {"Kovrin.mdb"}, .to = folder.path()});
+
+    QStringList expected;
+    for (int i = 0; i < std::ssize(items.rows); ++i) {
+        const jet::Row& row = items.rows[i];
+        const auto* price = std::get_if<jet::Money>(&row[5]);
+        const auto* note = std::get_if<QString>(&row[9]);
+        if (!deleted.contains(i))
+            expected.append(QString("%1|%2|%3|%4")
+                                .arg(std::get<qint64>(row[0]))
+                                .arg(std::get<QString>(row[1]),
+                                     price ? QString::number(price->tenThousandths / 1e4, 'g', 15) : "NULL",
+                                     note ? *note : "NULL"));
+    }
+    EXPECT_EQ(game.sql("SELECT ID, Name, Price, Note FROM Items ORDER BY rowid"), expected);
+    EXPECT_THAT(game.sql("SELECT Added FROM Items WHERE ID IN (2, 96, 2999) ORDER BY rowid"),
+                ElementsAre("2004-01-15 00:15:00", "2004-04-18 23:45:00", "2012-03-30 05:30:00"));
+    // A long memo, and a whole amount of money as a whole number.
+    EXPECT_THAT(game.sql("SELECT length(Note) > 500 FROM Items WHERE ID = 11"), ElementsAre("1"));
+    EXPECT_THAT(game.sql("SELECT quote(Price) FROM Items WHERE ID = 2001"), ElementsAre("2469"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jet, WrittenFilesTest, testing::Values(jet::Version::Jet3, jet::Version::Jet4),
+                         [](const auto& info) { return info.param == jet::Version::Jet3 ? "Jet3" : "Jet4"; });
 
 } // namespace
