@@ -43,6 +43,12 @@ QString run(const QString& program, const QStringList& arguments)
 
 class JetWriterTest : public testing::TestWithParam<Version> {
 protected:
+    void SetUp() override
+    {
+        if (!mdbtools::available())
+            GTEST_SKIP() << "mdbtools does not run here";
+    }
+
     bool jet4() const { return GetParam() == Version::Jet4; }
     int pageSize() const { return jet4() ? 4096 : 2048; }
     /// Text columns are declared in bytes.
@@ -253,6 +259,8 @@ TEST_P(JetWriterTest, APasswordChangesOnlyTheHeader)
 
 TEST(JetWriterJet4Test, TextIsCompressedWhereThatIsShorterAndAllowed)
 {
+    if (!mdbtools::available())
+        GTEST_SKIP() << "mdbtools does not run here";
     const Table names{.name = "Names",
                       .columns = {{"Name", Type::Text, 100}, {"Note", Type::Memo}},
                       .rows = {{QString("Oriharukon ore"), QString("ASCII memo")},

@@ -10,6 +10,15 @@
 
 namespace mdbtools {
 
+bool available()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
+}
+
 QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess process;

@@ -17,6 +17,9 @@ struct Export {
     std::vector<std::vector<Cell>> rows;
 };
 
+/// Whether mdbtools can run here: it is Linux's, so the Windows build of the tests does without.
+bool available();
+
 /// The program's standard output; the test fails if the program does. Jet 3 text is read as
 /// code page 949.
 QByteArray run(const QString& program, const QStringList& arguments);
