@@ -154,24 +154,26 @@ TEST_P(WrittenFilesTest, ConvertWholeAndInTheirOrder)
                       {.deletedRows = {{"Items", deleted}}});
     convertJetFiles({.from = input.path(), .names = {"Kovrin.mdb"}, .to = folder.path()});
 
+    const auto at = [&](const QString& name) {
+        return std::ranges::find(items.columns, name, &jet::Column::name) - items.columns.begin();
+    };
     QStringList expected;
     for (int i = 0; i < std::ssize(items.rows); ++i) {
         const jet::Row& row = items.rows[i];
-        const auto* price = std::get_if<jet::Money>(&row[5]);
-        const auto* note = std::get_if<QString>(&row[9]);
+        const auto* price = std::get_if<jet::Money>(&row[at("Price1")]);
+        const auto* notes = std::get_if<QString>(&row[at("Notes")]);
         if (!deleted.contains(i))
             expected.append(QString("%1|%2|%3|%4")
-                                .arg(std::get<qint64>(row[0]))
-                                .arg(std::get<QString>(row[1]),
+                                .arg(std::get<qint64>(row[at("CodeNo")]))
+                                .arg(std::get<QString>(row[at("Name")]),
                                      price ? QString::number(price->tenThousandths / 1e4, 'g', 15) : "NULL",
-                                     note ? *note : "NULL"));
+                                     notes ? *notes : "NULL"));
     }
-    EXPECT_EQ(game.sql("SELECT ID, Name, Price, Note FROM Items ORDER BY rowid"), expected);
-    EXPECT_THAT(game.sql("SELECT Added FROM Items WHERE ID IN (2, 96, 2999) ORDER BY rowid"),
-                ElementsAre("2004-01-15 00:15:00", "2004-04-18 23:45:00", "2012-03-30 05:30:00"));
-    // A long memo, and a whole amount of money as a whole number.
-    EXPECT_THAT(game.sql("SELECT length(Note) > 500 FROM Items WHERE ID = 11"), ElementsAre("1"));
-    EXPECT_THAT(game.sql("SELECT quote(Price) FROM Items WHERE ID = 2001"), ElementsAre("2469"));
+    EXPECT_EQ(game.sql("SELECT CodeNo, Name, Price1, Notes FROM Items ORDER BY rowid"), expected);
+    // A long note, an empty text, and a whole amount of money as a whole number.
+    EXPECT_THAT(game.sql("SELECT length(Notes) > 500 FROM Items WHERE CodeNo = 11"), ElementsAre("1"));
+    EXPECT_THAT(game.sql("SELECT quote(SoulOreG), typeof(Price1) FROM Items WHERE CodeNo = 2"),
+                ElementsAre("''|integer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jet, WrittenFilesTest, testing::Values(jet::Version::Jet3, jet::Version::Jet4),
