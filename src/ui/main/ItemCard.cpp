@@ -26,7 +26,6 @@ QSize layOutName(QTextLayout& layout, int width)
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const QFontMetricsF metrics(layout.font());
     qreal height = 0;
     qreal widest = 0;
     layout.beginLayout();
@@ -34,9 +33,7 @@ QSize layOutName(QTextLayout& layout, int width)
         line.setLineWidth(width);
         line.setPosition({0, height});
         height += line.height();
-        // With its trailing blank, so that the name breaks alike at the width found.
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(layout.text().mid(line.textStart(), line.textLength())));
+        widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
     return {qCeil(widest), qCeil(height)};
@@ -217,7 +214,11 @@ void ItemCard::arrange()
     const int titleLeft = iEnchant > 0 ? rightOf(lblCnt, 30) : px(TitleLeft);
     const int gradeRoom = lblGrade->isHidden() ? 0 : px(60) + lblGrade->width();
     const int room = std::max(1, lblBPlus->x() - px(90) - gradeRoom - titleLeft);
-    const int wide = nameSize(lblTitle, room).width();
+    // Laid out again at its own width, a line may not quite fit and break once more.
+    const QSize name = nameSize(lblTitle, room);
+    int wide = name.width();
+    while (wide < room && lblTitle->heightForWidth(wide) > name.height())
+        ++wide;
     lblTitle->setGeometry(titleLeft, lblTitle->y(), wide, lblTitle->heightForWidth(wide));
     lblGrade->move(rightOf(lblTitle, 60), lblGrade->y());
 

@@ -157,7 +157,8 @@ TEST_F(ItemCardTest, ALongNameWrapsBesideTheSteppersAndKeepsItsGradeInView)
 {
     game.sql(R"(INSERT INTO Items (Name, Type, Type1, Grade, Hands) VALUES
         ('아주 오래된 전설 속 용사의 빛나는 양손 대검', '무기', '양손검', 1, 2),
-        ('이십음절정도되는아주긴이름을가진한손검이다', '무기', '장검', 1, 1))");
+        ('이십음절정도되는아주긴이름을가진한손검이다', '무기', '장검', 1, 1),
+        ('레시피-천둥매의활', '재료', '레시피', 6, 0))");
     for (const char* name :
          {"아주 오래된 전설 속 용사의 빛나는 양손 대검", "이십음절정도되는아주긴이름을가진한손검이다"}) {
         selectItem(name);
@@ -166,6 +167,11 @@ TEST_F(ItemCardTest, ALongNameWrapsBesideTheSteppersAndKeepsItsGradeInView)
         step("lblBPlus", 12);
         EXPECT_THAT(crowdedHeading(), IsEmpty()) << name << " +12";
     }
+
+    selectItem("레시피-천둥매의활");
+    const auto* title = main.find<QLabel>("lblTitle");
+    EXPECT_EQ(title->height(), title->heightForWidth(QWIDGETSIZE_MAX))
+        << "A name that fits keeps to one line";
 }
 
 TEST_F(ItemCardTest, WithoutAServerNothingChangesAndAfterAFailureNothingRemains)
