@@ -12,6 +12,10 @@ namespace {
 /// The page belongs to no town, so it quotes the fee at this castle tax.
 constexpr int QuotedTax = 5;
 
+constexpr int PanelTop = 60;
+constexpr int PanelHeight = 3645;
+constexpr int LinesTop = 1230;
+
 enum LineIndex { WeaponLine, CrystalLine, GemstoneLine, FeeLine, LineCount };
 
 struct Line {
@@ -69,22 +73,27 @@ public:
             lblDual[2 * line]->setText(lines[line].name);
             lblDual[2 * line + 1]->setText(lines[line].count);
         }
-        arrange();
     }
 
-private:
-    /// A long title or description pushes the lines down, as far as the panel has room.
-    void arrange()
+    /// Where the lines may start, below the title and the description; in pixels.
+    int linesTop()
     {
         lblComt->move(lblComt->x(), lblTitle->geometry().bottom() + px(45));
-        int top = std::clamp(lblComt->geometry().bottom() + px(30), px(1230), px(1605));
+        return std::max(px(LinesTop), lblComt->geometry().bottom() + px(30));
+    }
+
+    /// Returns the height that the panel needs.
+    int placeLines(int top)
+    {
         for (size_t line = 0; line < picDual.size(); ++line, top += px(510)) {
             picDual[line]->move(px(75), top);
             lblDual[2 * line]->move(px(615), top + px(15));
             lblDual[2 * line + 1]->move(px(615), top + px(240));
         }
+        return std::max(px(PanelHeight), picDual.back()->geometry().bottom() + 1 + px(30));
     }
 
+private:
     Label* lblTitle = nullptr;
     Label* lblComt = nullptr;
     std::array<PictureBox*, LineCount> picDual{};
@@ -93,14 +102,32 @@ private:
 };
 
 SoulOrePage::SoulOrePage()
-    : m_panels{add<AbilityPanel>(this, "Picture2", {75, 60, 2685, 3645}),
-               add<AbilityPanel>(this, "Picture3", {2805, 60, 2685, 3645}),
-               add<AbilityPanel>(this, "Picture4", {5535, 60, 2685, 3645})}
 {
+    auto* panels = new QWidget;
+    setWidget(panels);
+    setFrameShape(QFrame::NoFrame);
+    m_panels = {add<AbilityPanel>(panels, "Picture2", {75, PanelTop, 2685, PanelHeight}),
+                add<AbilityPanel>(panels, "Picture3", {2805, PanelTop, 2685, PanelHeight}),
+                add<AbilityPanel>(panels, "Picture4", {5535, PanelTop, 2685, PanelHeight})};
     m_panels[0]->addControls("R", {255, 0, 0});
     m_panels[1]->addControls("G", {0, 192, 0});
     m_panels[2]->addControls("B", {0, 0, 255});
     clear();
+}
+
+/// A long title or description pushes the lines of all three panels down alike, and the panels grow; the
+/// page scrolls when they outgrow it.
+void SoulOrePage::arrange()
+{
+    int top = 0;
+    for (AbilityPanel* panel : m_panels)
+        top = std::max(top, panel->linesTop());
+    int height = 0;
+    for (AbilityPanel* panel : m_panels)
+        height = std::max(height, panel->placeLines(top));
+    for (AbilityPanel* panel : m_panels)
+        panel->resize(panel->width(), height);
+    widget()->resize(m_panels.back()->geometry().right() + 1 + px(75), px(PanelTop) + height + px(PanelTop));
 }
 
 void SoulOrePage::ShowSoulOreCosts(const GameFile& game, const Item& item)
@@ -127,12 +154,14 @@ void SoulOrePage::ShowSoulOreCosts(const GameFile& game, const Item& item)
         lines[GemstoneLine].count = "x " + FormatAmount(ability->gemstones, "#,##");
         m_panels[colour]->fill(titleOf(colour), ability->notes, lines);
     }
+    arrange();
 }
 
 void SoulOrePage::clear()
 {
     for (AbilityPanel* panel : m_panels)
         panel->fill({}, {}, {});
+    arrange();
 }
 
 } // namespace hub

@@ -2,12 +2,12 @@
 
 #include "data/Items.h"
 
-#include <QWidget>
+#include <QScrollArea>
 
 namespace hub {
 
 /// What each of a weapon's three soul-crystal abilities does, and what giving it takes.
-class SoulOrePage : public QWidget {
+class SoulOrePage : public QScrollArea {
 public:
     SoulOrePage();
 
@@ -17,6 +17,8 @@ public:
 
 private:
     class AbilityPanel;
+
+    void arrange();
 
     /// Red, green and blue.
     std::array<AbilityPanel*, 3> m_panels{};

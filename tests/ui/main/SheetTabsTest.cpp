@@ -1,6 +1,7 @@
 #include "support/ProgramTest.h"
 
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -169,4 +170,20 @@ TEST_F(SheetTabsTest, TheSampleFitsAndSoDoesALongAbility)
         EXPECT_FALSE(main.find("lblTitleR")->geometry().intersects(main.find("lblComtR")->geometry()));
         EXPECT_LT(main.find("lblComtR")->geometry().bottom(), main.find("picDualR(0)")->y());
     }
+}
+
+TEST_F(SheetTabsTest, ALongDescriptionPushesTheLinesDownAndThePageScrolls)
+{
+    const QString notes =
+        QString("공격 시 일정 확률로 대상의 방어력을 낮추고 자신의 체력을 회복한다. ").repeated(6);
+    game.sql(
+        "INSERT INTO Items (Name, SoulOre, SoulOreR, SoulOreG, SoulOreB) VALUES ('검', 5, '힘', '꾀', '빛');"
+        "INSERT INTO SoulOre (Name, soulorelv, gemstone, Notes) VALUES ('검-힘', 5, 97, '"
+        + notes + "'), ('검-꾀', 5, 97, '짧다'), ('검-빛', 5, 97, '짧다')");
+    selectItem("검");
+    main.find<QTabWidget>("tabMain")->setCurrentWidget(main.find("picTab(3)"));
+    EXPECT_THAT(main.cutOffTexts(), IsEmpty());
+    EXPECT_LT(main.find("lblComtR")->geometry().bottom(), main.find("picDualR(0)")->y());
+    for (const char* colour : {"R", "G", "B"})
+        EXPECT_EQ(main.find(QString("lblDual%1(7)").arg(colour))->y(), main.find("lblDualR(7)")->y());
 }
