@@ -62,7 +62,8 @@ Simulator::Simulator(QWidget* parent)
         {"보유수", 900, RightBottom},
     });
     fgrdMyItem->setUsualHeight(230);
-    fgrdMyItem->setRows(7);
+    // As many as the grid has room for, as after a selection.
+    fgrdMyItem->setRows(1 + static_cast<int>(LeastLines));
     fgrdMyItem->setBanded();
 
     lblMyCnt = addFigure("Label4", "보유수량 :", "lblMyCnt", {120, 2535, 1260});
@@ -72,11 +73,12 @@ Simulator::Simulator(QWidget* parent)
         on(count, &Label::clicked, [this, count] { takeCount(count); });
     }
 
-    cmdBreak = add<QPushButton>(this, "cmdBreak", "해체", {90, 3030, 1095, 360});
-    add<Label>(this, "Label5", "x", {1305, 3030, 0, 360});
-    txtCnt = add<AmountBox>(this, "txtCnt", {1500, 3045, 1110, 330});
+    // The count box is wide enough for the largest count that a label can hand it.
+    cmdBreak = add<QPushButton>(this, "cmdBreak", "해체", {90, 3030, 855, 360});
+    add<Label>(this, "Label5", "x", {1050, 3030, 0, 360});
+    txtCnt = add<AmountBox>(this, "txtCnt", {1245, 3045, 1470, 330});
     txtCnt->setAlignment(Qt::AlignCenter);
-    cmdMyItem = add<QPushButton>(this, "cmdMyItem", "제작", {2730, 3030, 1095, 360});
+    cmdMyItem = add<QPushButton>(this, "cmdMyItem", "제작", {2970, 3030, 855, 360});
     onClick(cmdBreak, [this] { act(Dismantle); });
     onClick(cmdMyItem, [this] { act(Craft); });
     enableButtons(false);

@@ -1,5 +1,7 @@
 #include "ListsFixture.h"
 
+#include <QScrollBar>
+
 class HoldingsWindowTest : public ListsFixture {
 protected:
     Driver openHoldings() { return open("mnuMyItem", "frmMyItem"); }
@@ -192,6 +194,19 @@ TEST_F(HoldingsWindowTest, ALogOfMoreThan500LinesLosesItsFiveOldest)
     Grid* log = form.grid("fgrdResult");
     EXPECT_EQ(log->rows(), 496);
     EXPECT_TRUE(log->viewport()->rect().contains(log->cellRect(495, 0).center()));
+}
+
+TEST_F(HoldingsWindowTest, TheSimulatorShowsItsEmptyRowsAndTheLongestCountWhole)
+{
+    const Driver form = openHoldings();
+    const auto scrolls = [&] { return form.grid("fgrdMyItem")->verticalScrollBar()->isVisible(); };
+    EXPECT_FALSE(scrolls());
+    form.clickCell("fgrd", 1, 0);
+    EXPECT_FALSE(scrolls());
+    for (const char* count : {"1000000000", "2,147,483,647"}) {
+        form.type("txtCnt", count);
+        EXPECT_THAT(form.cutOffTexts(), IsEmpty());
+    }
 }
 
 TEST_F(HoldingsWindowTest, TheSampleFits)
