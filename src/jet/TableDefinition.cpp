@@ -65,7 +65,9 @@ TableDefinition readDefinition(const File& file, quint32 page)
         ColumnDefinition c;
         const int type = block.u8(at.type);
         if (!knownType(type))
-            damaged(QString("%1쪽 테이블에 모르는 형식(0x%2)의 열이 있습니다").arg(page).arg(type, 2, 16));
+            damaged(QString("%1쪽 테이블에 모르는 형식(0x%2)의 열이 있습니다")
+                        .arg(page)
+                        .arg(type, 2, 16, QChar(u'0')));
         c.column.type = Type(type);
         c.column.size = block.u16(at.size);
         c.column.precision = block.u8(at.precision);

@@ -1,6 +1,9 @@
+#include "jet/Cp949.h"
 #include "jetwriter/GameTables.h"
 #include "jetwriter/JetWriter.h"
 #include "support/Printers.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -147,6 +150,53 @@ TEST_P(WrittenFiles, APasswordDoesNotStopTheReading)
     const std::vector<Table> read = writeAndRead({items}, {.password = "달빛철7"});
     ASSERT_EQ(read.size(), 1);
     expectSame(read[0], items);
+}
+
+// A column of a type it does not know, and Jet 3 text outside the code page, are refused with
+// the file's and the table's names.
+TEST_P(WrittenFiles, WhatCannotBeDecodedIsRefused)
+{
+    const bool jet4 = GetParam() == Version::Jet4;
+    const int pageSize = jet4 ? 4096 : 2048;
+    const Table items{.name = "Items",
+                      .columns = {{"ID", Type::LongInteger}, {"Name", Type::Text, characters(20)}},
+                      .rows = {{qint64(1), QString("달빛")}}};
+    const QString path = m_folder.filePath("changed.mdb");
+    writeJetFile(path, GetParam(), {items});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray written = file.readAll();
+    const auto refusal = [&](qsizetype at, const QByteArray& bytes) -> std::string {
+        file.seek(at);
+        file.write(bytes);
+        file.flush();
+        try {
+            Database(path).table("Items");
+        } catch (const jet::Error& error) {
+            file.seek(at);
+            file.write(written.mid(at, bytes.size()));
+            file.flush();
+            return error.message().toStdString();
+        }
+        return "read";
+    };
+
+    // The user table's definition: its type and, without indexes, its first column's type.
+    qsizetype definition = 0;
+    for (qsizetype at = 3 * pageSize; at < written.size() && !definition; at += pageSize)
+        if (written[at] == 0x02 && written[at + (jet4 ? 40 : 20)] == 0x4e)
+            definition = at;
+    ASSERT_NE(definition, 0);
+    ASSERT_EQ(written.mid(definition + (jet4 ? 51 : 31), 4), QByteArray(4, 0));
+    EXPECT_THAT(refusal(definition + (jet4 ? 63 : 43), QByteArray(1, 0x0d)),
+                testing::AllOf(testing::StartsWith(path.toStdString()), testing::HasSubstr("Items"),
+                               testing::HasSubstr("0x0d")));
+
+    if (!jet4) {
+        const qsizetype text = written.indexOf(*cp949::encode(u"달빛"));
+        ASSERT_GT(text, 0);
+        EXPECT_THAT(refusal(text + 2, QByteArray::fromHex("c9a1")), testing::HasSubstr("949"));
+    }
 }
 
 } // namespace
