@@ -173,7 +173,7 @@ TEST_P(JetWriterTest, TablesSpanManyPagesMappedInlineOrOnMapPages)
     for (const Case& c : {Case{2000, 0.5, false, 0}, Case{2000, 0.5, true, 2}, Case{1100, 0.01, false, 1}}) {
         const Table items = gameItems(GetParam(), c.rows);
         const QString path = write({items, few}, {.pageFill = c.pageFill, .mapPages = c.mapPages});
-        EXPECT_GT(pages(path, 0x01, QByteArray("\x04\0\0\0", 4)).size(), c.rows / 40);
+        EXPECT_GT(int(pages(path, 0x01, QByteArray("\x04\0\0\0", 4)).size()), c.rows / 40);
         EXPECT_EQ(pages(path, 0x05).size(), c.expectedMapPages);
         expectReadBack(path, items);
         expectReadBack(path, few);
@@ -212,7 +212,7 @@ TEST_P(JetWriterTest, LongValuesInTheRowOnOnePageOrOverSeveral)
         const Table& table = placement == LongValues::InRow ? shortNotes : notes;
         const QString path = write({table}, {.longValues = placement});
         expectReadBack(path, table);
-        const size_t valuePages = pages(path, 0x01, "LVAL").size();
+        const int valuePages = int(pages(path, 0x01, "LVAL").size());
         if (placement == LongValues::InRow)
             EXPECT_EQ(valuePages, 0);
         else
