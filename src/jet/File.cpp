@@ -54,19 +54,22 @@ int File::rowCount(Bytes page) const
 
 std::optional<Bytes> File::row(Bytes page, int index) const
 {
-    return rowOnPage(page, index, true);
+    return rowOnPage(page, index, Reach::Scan);
 }
 
 Bytes File::row(RowPointer pointer) const
 {
-    const std::optional<Bytes> found = rowOnPage(page(pointer.page, PageType::Data), pointer.row, false);
+    const std::optional<Bytes> found =
+        rowOnPage(page(pointer.page, PageType::Data), pointer.row, Reach::Pointer);
     if (!found)
         damaged(QString("%1쪽 %2번 행은 지워졌습니다").arg(pointer.page).arg(pointer.row));
     return *found;
 }
 
 // Rows lie from the end of the page towards its start: each ends where the one before it begins.
-std::optional<Bytes> File::rowOnPage(Bytes page, int index, bool follow) const
+// A row that has moved leaves a pointer to where it went, which must be a row of the same table;
+// that row is read whatever its marks where it lies.
+std::optional<Bytes> File::rowOnPage(Bytes page, int index, Reach reach) const
 {
     const int tableAt = jet4() ? 14 : 10;
     const int count = rowCount(page);
@@ -74,7 +77,7 @@ std::optional<Bytes> File::rowOnPage(Bytes page, int index, bool follow) const
     if (index < 0 || index >= count)
         damaged(QString("%1쪽에 %2번 행이 없습니다 (%3행)").arg(number).arg(index).arg(count));
     const quint16 entry = page.u16(tableAt + 2 * index);
-    if (entry & deletedFlag)
+    if ((entry & deletedFlag) && reach != Reach::Moved)
         return std::nullopt;
     const int start = entry & offsetMask;
     const int end = index == 0 ? pageSize() : page.u16(tableAt + 2 * (index - 1)) & offsetMask;
@@ -82,12 +85,18 @@ std::optional<Bytes> File::rowOnPage(Bytes page, int index, bool follow) const
         damaged(
             QString("%1쪽 %2번 행의 자리(%3–%4)가 맞지 않습니다").arg(number).arg(index).arg(start).arg(end));
     const Bytes row = page.mid(start, end - start);
-    if (!(entry & movedFlag))
+    if (!(entry & movedFlag) || reach == Reach::Moved)
         return row;
-    if (!follow)
-        damaged(QString("%1쪽 %2번 행이 옮겨 간 자리에서 다시 옮겨 갔습니다").arg(number).arg(index));
-    return rowOnPage(this->page(RowPointer::from(row.u32(0)).page, PageType::Data),
-                     RowPointer::from(row.u32(0)).row, false);
+    if (reach == Reach::Pointer)
+        damaged(QString("%1쪽 %2번 행은 옮겨 갔습니다").arg(number).arg(index));
+    const RowPointer to = RowPointer::from(row.u32(0));
+    const Bytes target = this->page(to.page, PageType::Data);
+    if (target.u32(4) != page.u32(4))
+        damaged(QString("%1쪽 %2번 행이 다른 테이블의 %3쪽으로 옮겨 갔습니다")
+                    .arg(number)
+                    .arg(index)
+                    .arg(to.page));
+    return rowOnPage(target, to.row, Reach::Moved);
 }
 
 void File::fail(const QString& what) const

@@ -40,8 +40,8 @@ public:
 
     /// The rows on a data page, deleted ones included.
     int rowCount(Bytes page) const;
-    /// One row of a data page, or nullopt where it was deleted. A row moved to another page is
-    /// followed there.
+    /// One row of a data page, or nullopt where it was deleted. A row moved to another page of
+    /// its table is followed there.
     std::optional<Bytes> row(Bytes page, int index) const;
     /// The row pointed at, which must exist.
     Bytes row(RowPointer pointer) const;
@@ -50,7 +50,8 @@ public:
     [[noreturn]] void fail(const QString& what) const;
 
 private:
-    std::optional<Bytes> rowOnPage(Bytes page, int index, bool follow) const;
+    enum class Reach { Scan, Moved, Pointer };
+    std::optional<Bytes> rowOnPage(Bytes page, int index, Reach reach) const;
 
     QString m_path;
     QByteArray m_bytes;

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <map>
+
 #include <QTemporaryDir>
 
 // Files of both versions from the test writer, whose files mdbtools reads back exactly: larger
@@ -197,6 +199,48 @@ TEST_P(WrittenFiles, WhatCannotBeDecodedIsRefused)
         ASSERT_GT(text, 0);
         EXPECT_THAT(refusal(text + 2, QByteArray::fromHex("c9a1")), testing::HasSubstr("949"));
     }
+}
+
+// A row that has moved leaves a pointer to its new place, and is read there, in its old place
+// in the order; the new place is marked so that a scan passes over it.
+TEST_P(WrittenFiles, AMovedRowIsReadWhereItWent)
+{
+    const int pageSize = GetParam() == Version::Jet4 ? 4096 : 2048;
+    const int tableAt = GetParam() == Version::Jet4 ? 14 : 10;
+    const Table items = gameItems(GetParam(), 300);
+    const QString path = m_folder.filePath("moved.mdb");
+    writeJetFile(path, GetParam(), {items}, {.deletedRows = {{"Items", {250}}}});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+
+    // Where each row lies: the written rows in order over the data pages of their table, which
+    // is the owner of the most rows.
+    std::map<QByteArray, std::vector<std::pair<qsizetype, int>>> byOwner;
+    for (qsizetype at = 0; at < bytes.size(); at += pageSize)
+        if (bytes[at] == 0x01)
+            for (int row = 0; row < quint8(bytes[at + tableAt - 2]); ++row)
+                byOwner[bytes.mid(at + 4, 4)].emplace_back(at, row);
+    const auto& places =
+        std::ranges::max_element(byOwner, {}, [](const auto& owner) { return owner.second.size(); })->second;
+    ASSERT_EQ(places.size(), 300);
+    const auto [from, fromRow] = places[10];
+    const auto [to, toRow] = places[250];
+    ASSERT_NE(from, to);
+    const qsizetype entry = from + tableAt + 2 * fromRow;
+    const int start = (quint8(bytes[entry]) | quint8(bytes[entry + 1]) << 8) & 0x1fff;
+    const quint32 pointer = quint32(to / pageSize) << 8 | quint32(toRow);
+    for (int i = 0; i < 4; ++i)
+        bytes[from + start + i] = char(pointer >> 8 * i);
+    bytes[entry + 1] = char(bytes[entry + 1] | 0x40);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    Table expected = items;
+    expected.rows[10] = items.rows[250];
+    expected.rows.erase(expected.rows.begin() + 250);
+    expectSame(Database(path).table("Items"), expected);
 }
 
 } // namespace
