@@ -54,6 +54,10 @@ void convertFile(const QString& jetPath, const QString& newPath, const QString& 
         file.finish();
     } catch (const jet::Error& error) {
         throw Error(Error::DamagedFile, error.message());
+    } catch (const Error& error) {
+        if (!error.is(Error::DamagedFile))
+            throw;
+        throw Error(Error::DamagedFile, "'" + native(jetPath) + "': " + error.description());
     }
 }
 

@@ -114,6 +114,13 @@ TEST_F(JetConversionTest, EachKindOfValueKeepsItsValue)
                     "NULL|NULL|NULL|NULL|NULL|'1900-01-02 00:00:00'|7|NULL|NULL"));
 }
 
+TEST_F(JetConversionTest, AMomentOutOfAnyCalendarIsRefused)
+{
+    const jet::Table odd{
+        .name = "Odd", .columns = {{"When", Type::DateTime}}, .rows = {{jet::DateTime{1e12}}}};
+    EXPECT_THAT([&] { convert({odd}); }, testing::ThrowsMessage<Error>(HasSubstr("Odd")));
+}
+
 TEST_F(JetConversionTest, APasswordIsStoredAsASaltAndTheHashOfBoth)
 {
     const QString password = " 비밀 'x' ";
