@@ -250,7 +250,7 @@ Error Connection::unreadableFile() const
     QFile file(m_path);
     if (file.open(QIODevice::ReadOnly) && file.read(FileHeaderSize).mid(4).startsWith("Standard Jet DB"))
         return errorAbout(Error::JetFormat,
-                          "Jet 형식의 파일입니다. 프로그램을 다시 시작하면 변환할 수 있습니다.");
+                          "Jet 형식의 파일입니다. 프로그램을 다시 시작하면 변환할지 묻습니다.");
     return errorAbout(Error::DamagedFile,
                       "손상되었거나 데이터베이스 파일이 아닙니다. 백업한 파일로 바꿔 주세요.");
 }

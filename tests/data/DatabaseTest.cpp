@@ -132,7 +132,7 @@ TEST_F(DatabaseTest, AnUnusableFileIsRefusedAndLeftAsItWas)
         EXPECT_EQ(prices.bytes(), bytes);
     }
     EXPECT_THAT([] { runOperation([] { PriceDb(); }); },
-                testing::ThrowsMessage<Error>(HasSubstr("다시 시작하면 변환할 수 있습니다")));
+                testing::ThrowsMessage<Error>(HasSubstr("다시 시작하면 변환할지 묻습니다")));
 
     prices.remove();
     EXPECT_EQ(errorOfSaving(), Error::FileNotFound);

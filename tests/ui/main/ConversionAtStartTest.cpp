@@ -55,7 +55,7 @@ TEST_F(ConversionAtStartTest, NoChangesNothingAndSaysWhereToReadMore)
               "변환하지 않았습니다. 변환하는 방법은 README.md의 \"Bringing your own data\"에 있습니다.");
     // Then the price file is as unusable as before.
     EXPECT_THAT(boxes.take().text.toStdString(),
-                HasSubstr("Jet 형식의 파일입니다. 프로그램을 다시 시작하면 변환할 수 있습니다."));
+                HasSubstr("Jet 형식의 파일입니다. 프로그램을 다시 시작하면 변환할지 묻습니다."));
     EXPECT_TRUE(main.isOpen());
     EXPECT_EQ(game.bytes(), jetGame);
     EXPECT_EQ(prices.bytes(), jetPrices);
