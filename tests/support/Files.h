@@ -2,6 +2,7 @@
 
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -53,7 +54,8 @@ protected:
     QString storedPrice(const QString& name) const;
     QString storedHolding(const QString& name) const;
 
-    QTemporaryDir folder;
+    /// Its name has Korean letters and blanks, as a player's folder may.
+    QTemporaryDir folder{QDir::temp().filePath("코브린 폴더 XXXXXX")};
     TestFile game{folder.filePath("Kovrin.mdb")};
     TestFile prices{folder.filePath("Selvrin.mdb")};
 };
