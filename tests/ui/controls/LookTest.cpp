@@ -1,10 +1,9 @@
 #include "ui/controls/Look.h"
+#include "support/Printers.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include <gmock/gmock.h>
 
 // The test program starts as the program does, so it finds the translation and the fonts where the
 // program would: beside itself, where they come with it, or else on the system.
