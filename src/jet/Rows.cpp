@@ -144,7 +144,7 @@ Row crackRow(const File& file, const TableDefinition& table, const std::vector<i
         } else if (!present(c.number)) {
             values.emplace_back();
         } else if (c.fixed) {
-            const int size = fixedSize(c.column.type) ? fixedSize(c.column.type) : c.column.size;
+            const int size = fixedSize(c.column.type) ? fixedSize(c.column.type) : c.length;
             if (columnsAt + c.fixedAt + size > dataEnd)
                 damaged(QString("%1 열의 값이 행 밖에 있습니다").arg(c.column.name));
             values.push_back(value(file, c.column, row.mid(columnsAt + c.fixedAt, size)));

@@ -69,7 +69,9 @@ TableDefinition readDefinition(const File& file, quint32 page)
                         .arg(page)
                         .arg(type, 2, 16, QChar(u'0')));
         c.column.type = Type(type);
-        c.column.size = block.u16(at.size);
+        c.length = block.u16(at.size);
+        if (c.column.type == Type::Text || c.column.type == Type::Binary)
+            c.column.size = c.length;
         c.column.precision = block.u8(at.precision);
         c.column.scale = block.u8(at.precision + 1);
         c.number = block.u16(at.number);

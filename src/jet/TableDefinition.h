@@ -15,6 +15,7 @@ struct ColumnDefinition {
     bool fixed = false;
     int fixedAt = 0;    // from the end of the row's column count
     int variableAt = 0; // its entry in the row's offset table
+    int length = 0;     // as stored, also where the type fixes it
 };
 
 struct TableDefinition {

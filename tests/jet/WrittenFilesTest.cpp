@@ -39,6 +39,13 @@ protected:
         for (size_t c = 0; c < read.columns.size(); ++c) {
             EXPECT_EQ(read.columns[c].name, written.columns[c].name);
             EXPECT_EQ(read.columns[c].type, written.columns[c].type) << read.columns[c].name;
+            const Column& column = written.columns[c];
+            const bool sized = column.type == Type::Text || column.type == Type::Binary;
+            EXPECT_EQ(read.columns[c].size, sized ? column.size : 0) << column.name;
+            if (column.type == Type::Numeric) {
+                EXPECT_EQ(std::pair(read.columns[c].precision, read.columns[c].scale),
+                          std::pair(column.precision, column.scale));
+            }
         }
         ASSERT_EQ(read.rows.size(), written.rows.size()) << read.name;
         for (size_t r = 0; r < read.rows.size(); ++r)
