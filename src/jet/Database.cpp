@@ -63,13 +63,14 @@ struct Database::Impl {
     File file;
     std::vector<CatalogEntry> tables;
 
+    /// Work on the file, whose damage is told as that of the table named.
     template <typename Work>
-    auto guarded(const QString& where, Work work) const
+    auto guarded(const QString& table, Work work) const
     {
         try {
             return work();
         } catch (const Damage& damage) {
-            file.fail(where.isEmpty() ? damage.what : QString("%1 테이블: %2").arg(where, damage.what));
+            file.fail(QString("%1 테이블: %2").arg(table, damage.what));
         }
     }
 };
@@ -77,7 +78,7 @@ struct Database::Impl {
 Database::Database(const QString& path)
     : d(new Impl{File(path), {}})
 {
-    d->tables = d->guarded({}, [&] { return readCatalog(d->file); });
+    d->tables = d->guarded("MSysObjects", [&] { return readCatalog(d->file); });
 }
 
 Database::~Database() = default;
