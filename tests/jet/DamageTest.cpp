@@ -9,7 +9,8 @@
 
 #include <functional>
 
-// Damaged copies of the real files: each is refused, naming the file, or read whole.
+// Damaged copies of the real files and of a written Jet 3 file: each is refused, naming the file,
+// or read whole.
 namespace {
 
 struct Reading {
@@ -112,7 +113,7 @@ protected:
     }
 
     QByteArray m_bytes;
-    int m_pageSize = m_pageSize;
+    int m_pageSize = 4096;
     Reading m_original;
     QTemporaryDir m_folder;
     QString m_copy;
