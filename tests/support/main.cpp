@@ -4,10 +4,17 @@
 
 #include <gmock/gmock.h>
 
-/// The font libraries keep their caches until the process ends.
+/// The font libraries keep their caches until the process ends, and GLib its own for each thread.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\n";
+}
+
+/// With Debian 12's C library the leak checker may take a thread's dynamic TLS for a range it
+/// cannot read, and crash while scanning it; so thread-local storage is not scanned.
+extern "C" const char* __lsan_default_options()
+{
+    return "use_tls=0";
 }
 
 int main(int argc, char* argv[])
