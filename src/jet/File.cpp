@@ -8,6 +8,7 @@ namespace {
 
 constexpr QByteArrayView signature("\x00\x01\x00\x00Standard Jet DB", 19);
 constexpr qsizetype versionAt = 0x14;
+constexpr qint64 maximumSize = qint64(1) << 31;
 
 constexpr quint16 deletedFlag = 0x8000;
 constexpr quint16 movedFlag = 0x4000;
@@ -21,6 +22,9 @@ File::File(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QString("파일을 열 수 없습니다 (%1)").arg(file.errorString()));
+    // Jet holds at most 2 GB; what is larger is no Jet file, and is not read into memory.
+    if (file.size() > maximumSize || !file.peek(signature.size()).startsWith(signature))
+        fail("Jet 데이터베이스 파일이 아닙니다");
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         fail(QString("파일을 읽을 수 없습니다 (%1)").arg(file.errorString()));

@@ -266,6 +266,13 @@ TEST(JetFiles, WhatIsNoJetFileIsRefusedByName)
         file.close();
         EXPECT_EQ(readAll(path).refusal, path + ": Jet 데이터베이스 파일이 아닙니다");
     }
+    // Larger than Jet allows, and not read into memory: the rest of the file is a hole.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21));
+    ASSERT_TRUE(file.resize((qint64(1) << 31) + 4096));
+    file.close();
+    EXPECT_EQ(readAll(path).refusal, path + ": Jet 데이터베이스 파일이 아닙니다");
 }
 
 } // namespace
