@@ -12,6 +12,8 @@ TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
     const QString path = mdbtools::samplesFolder() + "/" + GetParam();
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
+    if (!mdbtools::available())
+        GTEST_SKIP() << "mdbtools does not run here.";
 
     const jet::Database database(path);
     EXPECT_EQ(database.version(), jet::Version::Jet4);
@@ -28,10 +30,8 @@ TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
         for (size_t r = 0; r < table.rows.size(); ++r) {
             ASSERT_EQ(table.rows[r].size(), exported.rows[r].size()) << "row " << r;
             for (size_t c = 0; c < table.rows[r].size(); ++c)
-                EXPECT_TRUE(mdbtools::sameCell(table.rows[r][c], exported.rows[r][c]))
-                    << "row " << r << ", " << columns[qsizetype(c)] << ": "
-                    << mdbtools::asExported(table.rows[r][c]).value_or("Null") << " but mdbtools reads "
-                    << exported.rows[r][c].value_or("Null");
+                EXPECT_EQ(mdbtools::asExported(table.rows[r][c], table.columns[c]), exported.rows[r][c])
+                    << "row " << r << ", " << columns[qsizetype(c)];
         }
     }
 }
