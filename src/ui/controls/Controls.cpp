@@ -2,6 +2,32 @@
 
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+
+/// Returns the size of the lines, which are at most `width` pixels long.
+QSize layOutName(QTextLayout& layout, int width)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height});
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {qCeil(widest), qCeil(height)};
+}
+
+} // namespace
 
 void place(QWidget* control, Place where)
 {
@@ -93,6 +119,39 @@ void Label::fit()
         return;
     const int wide = m_fitsWidth ? sizeHint().width() : width();
     resize(wide, !m_fitsHeight ? height() : wordWrap() ? heightForWidth(wide) : sizeHint().height());
+}
+
+NameLabel::NameLabel(QWidget* parent)
+    : Label(parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void NameLabel::fitWithin(int width)
+{
+    QTextLayout layout(text(), font());
+    const QSize lines = layOutName(layout, width);
+    // Laid out again at its own width, a line may not quite fit and break once more.
+    int wide = lines.width();
+    while (wide < width && heightForWidth(wide) > lines.height())
+        ++wide;
+    resize(wide, heightForWidth(wide));
+}
+
+int NameLabel::heightForWidth(int width) const
+{
+    QTextLayout layout(text(), font());
+    return layOutName(layout, width).height();
+}
+
+void NameLabel::paintEvent(QPaintEvent*)
+{
+    QTextLayout layout(text(), font());
+    layOutName(layout, width());
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, {});
 }
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)

@@ -82,6 +82,20 @@ private:
     bool m_fitsHeight = false;
 };
 
+/// A name, which wraps at its blanks where it can and between any two letters where it must: Qt's word wrap
+/// keeps a run of Hangul without blanks on one line, however long.
+class NameLabel : public Label {
+public:
+    explicit NameLabel(QWidget* parent);
+
+    /// Takes the width of its longest line, at most `width` pixels, and the height of its lines.
+    void fitWithin(int width);
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 /// Blue underlined text that is clicked like a button.
 class LinkLabel : public Label {
 public:

@@ -6,10 +6,6 @@
 #include "ui/common/Handlers.h"
 #include "ui/common/Pictures.h"
 
-#include <QPainter>
-#include <QTextLayout>
-#include <QtMath>
-
 namespace hub {
 namespace {
 
@@ -18,50 +14,6 @@ constexpr int TypeTop = 360;
 constexpr int LinesTop = 630;
 /// Leaves room for the scroll bar, so that lines do not break differently when it appears.
 constexpr int LineWidth = 3600;
-
-/// A name wraps at its blanks where it can, and between any two letters where it must, because Qt's word
-/// wrap keeps a run of Hangul without blanks on one line. Returns the size of its lines.
-QSize layOutName(QTextLayout& layout, int width)
-{
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    qreal height = 0;
-    qreal widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition({0, height});
-        height += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return {qCeil(widest), qCeil(height)};
-}
-
-QSize nameSize(const QLabel* label, int width)
-{
-    QTextLayout layout(label->text(), label->font());
-    return layOutName(layout, width);
-}
-
-/// The item's name, wrapped by `layOutName`.
-class Title : public Label {
-public:
-    using Label::Label;
-
-    int heightForWidth(int width) const override { return nameSize(this, width).height(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QTextLayout layout(text(), font());
-        layOutName(layout, width());
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        layout.draw(&painter, {});
-    }
-};
 
 bool isHeroWeapon(const Item& item)
 {
@@ -110,12 +62,11 @@ ItemCard::ItemCard(QWidget* parent)
 
     picDual = add<PictureBox>(card, "picDual", {90, 90, 480, 480});
     lblCnt = add<Label>(card, "lblCnt", "+1", {600, 120});
-    lblTitle = add<Title>(card, "lblTitle", {TitleLeft, 120});
+    lblTitle = add<NameLabel>(card, "lblTitle", {TitleLeft, 120});
     lblGrade = add<Label>(card, "lblGrade", {TitleLeft, 120});
     lblType = add<Label>(card, "lblType", {TitleLeft, TypeTop});
-    for (Label* heading : {lblCnt, lblTitle, lblGrade})
+    for (Label* heading : std::initializer_list<Label*>{lblCnt, lblTitle, lblGrade})
         heading->setBold();
-    lblTitle->setWordWrap(true);
     lblTitle->sizeToText(false, false);
     setTextColour(lblCnt, bgr(0x0000FF));
     setTextColour(lblType, bgr(0x404040));
@@ -214,12 +165,8 @@ void ItemCard::arrange()
     const int titleLeft = iEnchant > 0 ? rightOf(lblCnt, 30) : px(TitleLeft);
     const int gradeRoom = lblGrade->isHidden() ? 0 : px(60) + lblGrade->width();
     const int room = std::max(1, lblBPlus->x() - px(90) - gradeRoom - titleLeft);
-    // Laid out again at its own width, a line may not quite fit and break once more.
-    const QSize name = nameSize(lblTitle, room);
-    int wide = name.width();
-    while (wide < room && lblTitle->heightForWidth(wide) > name.height())
-        ++wide;
-    lblTitle->setGeometry(titleLeft, lblTitle->y(), wide, lblTitle->heightForWidth(wide));
+    lblTitle->fitWithin(room);
+    lblTitle->move(titleLeft, lblTitle->y());
     lblGrade->move(rightOf(lblTitle, 60), lblGrade->y());
 
     const int extra = std::max(0, lblTitle->height() - lblTitle->heightForWidth(QWIDGETSIZE_MAX));

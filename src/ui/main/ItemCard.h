@@ -29,7 +29,7 @@ private:
 
     PictureBox* picDual;
     Label* lblCnt;
-    Label* lblTitle;
+    NameLabel* lblTitle;
     Label* lblGrade;
     Label* lblType;
     std::array<Label*, CardText::LineCount> lblName{};
