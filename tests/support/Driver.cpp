@@ -1,5 +1,7 @@
 #include "support/Driver.h"
 
+#include "ui/controls/Controls.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -63,9 +65,16 @@ bool isCutOff(const QWidget* control)
     if (!scrolls && !control->parentWidget()->rect().contains(control->geometry()))
         return true;
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
-                                 : label->sizeHint().width() > label->width()
-                                       || label->sizeHint().height() > label->height() + 2;
+        if (label->wordWrap()) {
+            // A run without a place to break stays one line, however long, unless it is a name's.
+            const int breaks =
+                Qt::TextWordWrap | (dynamic_cast<const NameLabel*>(label) ? Qt::TextWrapAnywhere : 0);
+            const int widest =
+                label->fontMetrics().boundingRect(label->contentsRect(), breaks, caption).width();
+            return label->heightForWidth(label->width()) > label->height()
+                   || widest > label->contentsRect().width();
+        }
+        return label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height() + 2;
     }
     const bool hasMark =
         qobject_cast<const QComboBox*>(control)

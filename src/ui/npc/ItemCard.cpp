@@ -8,15 +8,16 @@ namespace {
 constexpr int LeastHeight = 3075;
 
 /// Makes the label as wide as its text, up to the edge of the card.
-void shrinkToText(Label* label)
+void shrinkToText(NameLabel* label)
 {
-    constexpr int Room = px(BoxTextRight - BesidePicture);
-    label->setWordWrap(false);
-    label->resize(label->sizeHint());
-    if (label->width() > Room) {
-        label->setWordWrap(true);
-        label->resize(Room, label->heightForWidth(Room));
-    }
+    label->fitWithin(px(BoxTextRight - BesidePicture));
+}
+
+NameLabel* addNameLabel(QWidget* box, const QString& name)
+{
+    auto* label = add<NameLabel>(box, name, {BesidePicture, 0, BoxTextRight - BesidePicture});
+    label->sizeToText(false, false);
+    return label;
 }
 
 } // namespace
@@ -25,8 +26,8 @@ ItemCard::ItemCard(QWidget* parent)
     : Panel(parent)
 {
     picDual = add<PictureBox>(this, "picDual(0)", {90, 90, 480, 480});
-    lblTitle = addBoxLabel(this, "lblTitle", BesidePicture);
-    lblOption = addBoxLabel(this, "lblOption", BesidePicture);
+    lblTitle = addNameLabel(this, "lblTitle");
+    lblOption = addNameLabel(this, "lblOption");
     lblType = addBoxLabel(this, "lblType", BesidePicture);
     for (int index = 0; auto& line : lblName)
         line = addBoxLabel(this, indexed("lblName", ++index), 90);

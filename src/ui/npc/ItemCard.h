@@ -21,8 +21,8 @@ private:
     void arrange();
 
     PictureBox* picDual;
-    Label* lblTitle;
-    Label* lblOption;
+    NameLabel* lblTitle;
+    NameLabel* lblOption;
     Label* lblType;
     std::array<Label*, CardText::LineCount> lblName{};
     Label* lblNotes;
