@@ -2,6 +2,7 @@
 #include "jetwriter/GameTables.h"
 #include "jetwriter/JetWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -272,7 +273,7 @@ TEST(JetFiles, WhatIsNoJetFileIsRefusedByName)
     file.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21));
     ASSERT_TRUE(file.resize((qint64(1) << 31) + 4096));
     file.close();
-    EXPECT_EQ(readAll(path).refusal, path + ": Jet 데이터베이스 파일이 아닙니다");
+    EXPECT_EQ(readAll(path).refusal, QDir::toNativeSeparators(path) + ": Jet 데이터베이스 파일이 아닙니다");
 }
 
 } // namespace

@@ -9,11 +9,11 @@ class RealFiles : public testing::TestWithParam<const char*> {};
 
 TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
 {
+    if (!mdbtools::available())
+        GTEST_SKIP() << "mdbtools does not run here";
     const QString path = mdbtools::samplesFolder() + "/" + GetParam();
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
-    if (!mdbtools::available())
-        GTEST_SKIP() << "mdbtools does not run here.";
 
     const jet::Database database(path);
     EXPECT_EQ(database.version(), jet::Version::Jet4);
