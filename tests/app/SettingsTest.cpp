@@ -11,7 +11,10 @@ TEST_F(SettingsTest, TheFileIsPrivateAndKeepsOuterBlanks)
 
     const TestFile file(folder.filePath("settings/Kovrinhall/Kovrinhall.ini"));
     EXPECT_TRUE(file.bytes().startsWith("[General]"));
+#ifndef _WIN32
+    // On Windows the user's profile, which holds the file, keeps it private; a file has no bits for others.
     EXPECT_FALSE(QFile::permissions(file.path()).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+#endif
 }
 
 TEST_F(SettingsTest, ADamagedNumberReadsAsItsDefault)

@@ -6,11 +6,62 @@
 #include <QScopeGuard>
 
 #include <csignal>
+#include <iostream>
 #include <sqlite3.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+/// Ends the process at once, as a power cut or the task manager would: no handler runs.
+#ifdef _WIN32
+constexpr UINT KilledCode = 137;
+void killThisProcess()
+{
+    TerminateProcess(GetCurrentProcess(), KilledCode);
+}
+#else
+void killThisProcess()
+{
+    std::raise(SIGKILL);
+}
+#endif
+
+/// Runs `work` as a user whom a read-only file binds: on Linux root is not one, on Windows everybody is.
+/// Returns false where there is none: Wine, run by root, writes to a read-only file as root may.
+bool asBoundUser(const QString& readOnly, const std::function<void()>& work)
+{
+#ifdef _WIN32
+    if (QFile probe(readOnly); probe.open(QIODevice::Append))
+        return false;
+    work();
+#else
+    Q_UNUSED(readOnly);
+    const uid_t user = geteuid();
+    constexpr uid_t Nobody = 65534;
+    EXPECT_EQ(seteuid(user == 0 ? Nobody : user), 0);
+    const auto restore = qScopeGuard([user] { EXPECT_EQ(seteuid(user), 0); });
+    work();
+#endif
+    return true;
+}
+
+/// Kills the process at its 2,500th changed row, with a cache so small that the file is half written by then.
+int killMidway(sqlite3* connection, char**, const sqlite3_api_routines*)
+{
+    sqlite3_exec(connection, "PRAGMA cache_size = 4", nullptr, nullptr, nullptr);
+    const auto count = [](void*, int, const char*, const char*, sqlite3_int64) {
+        static int changed = 0;
+        if (++changed == 2500)
+            killThisProcess();
+    };
+    sqlite3_update_hook(connection, count, nullptr);
+    return SQLITE_OK;
+}
 
 class NothingLostTest : public ProgramTest {
 protected:
@@ -44,32 +95,46 @@ protected:
         EXPECT_THAT(stored(), ElementsAre("3000|123456.5"));
     }
 
-    Driver entry;
-};
-
-/// Kills the process at its 2,500th changed row, with a cache so small that the file is half written by then.
-int killMidway(sqlite3* connection, char**, const sqlite3_api_routines*)
-{
-    sqlite3_exec(connection, "PRAGMA cache_size = 4", nullptr, nullptr, nullptr);
-    const auto count = [](void*, int, const char*, const char*, sqlite3_int64) {
-        static int changed = 0;
-        if (++changed == 2500)
-            std::raise(SIGKILL);
-    };
-    sqlite3_update_hook(connection, count, nullptr);
-    return SQLITE_OK;
-}
-
-TEST_F(NothingLostTest, AProcessKilledDuringASaveLeavesNoneOfIt)
-{
-    const QByteArray before = prices.bytes();
-    const auto saveAndDie = [this] {
+    void saveAndDie()
+    {
         // Qt paints with threads, which a forked process lacks.
         entry->setUpdatesEnabled(false);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(killMidway));
         entry.find<QPushButton>("cmdApply")->click();
-    };
-    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    }
+
+    /// Saves the typed prices in a process that is killed midway, and leaves its files in this folder.
+    void killDuringTheSave()
+    {
+#ifdef _WIN32
+        // Windows has no fork: another run of this program makes the same save in a folder of its own,
+        // whose price file and journal are then brought here, as a disk is after a power cut.
+        QProcess other;
+        other.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=NothingLostTest.DISABLED_SaveAndDie", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(other.waitForFinished(120'000));
+        const QString output = QString::fromUtf8(other.readAllStandardOutput());
+        ASSERT_EQ(other.exitCode(), KilledCode) << output.toStdString();
+        const QDir theirs(output.section("folder: ", 1).section('\n', 0, 0).trimmed());
+        for (const QString& name : {prices.path(), prices.path() + "-journal"}) {
+            const QString file = QFileInfo(name).fileName();
+            QFile::remove(name);
+            ASSERT_TRUE(QFile::copy(theirs.filePath(file), name)) << file.toStdString();
+        }
+        QDir(theirs).removeRecursively();
+#else
+        EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+#endif
+    }
+
+    Driver entry;
+};
+
+TEST_F(NothingLostTest, AProcessKilledDuringASaveLeavesNoneOfIt)
+{
+    const QByteArray before = prices.bytes();
+    killDuringTheSave();
     ASSERT_NE(prices.bytes(), before) << "The kill came before the file was touched";
 
     // The next start only reads, and must put the file right all the same.
@@ -78,8 +143,20 @@ TEST_F(NothingLostTest, AProcessKilledDuringASaveLeavesNoneOfIt)
     EXPECT_THAT(stored(), ElementsAre("3000|1"));
 }
 
+#ifdef _WIN32
+// The process that the test above kills; it names its folder first.
+TEST_F(NothingLostTest, DISABLED_SaveAndDie)
+{
+    std::cout << "folder: " << folder.path().toStdString() << std::endl;
+    saveAndDie();
+}
+#endif
+
 TEST_F(NothingLostTest, AFullDiskIsReported)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on a file's size to stand in for a full disk";
+#else
     // No file may grow past the size that the price file has, and the new prices need more room than the old.
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -91,6 +168,7 @@ TEST_F(NothingLostTest, AFullDiskIsReported)
 
     EXPECT_TRUE(boxes.take().text.contains("공간"));
     expectNothingLost();
+#endif
 }
 
 TEST_F(NothingLostTest, AReadOnlyFileIsReported)
@@ -99,14 +177,8 @@ TEST_F(NothingLostTest, AReadOnlyFileIsReported)
     QFile::setPermissions(folder.path(),
                           QFile::permissions(folder.path()) | readable | QFile::ExeGroup | QFile::ExeOther);
     QFile::setPermissions(prices.path(), readable);
-    {
-        // Permissions do not bind root.
-        const uid_t user = geteuid();
-        constexpr uid_t Nobody = 65534;
-        ASSERT_EQ(seteuid(user == 0 ? Nobody : user), 0);
-        const auto restore = qScopeGuard([user] { EXPECT_EQ(seteuid(user), 0); });
-        entry.click("cmdApply");
-    }
+    if (!asBoundUser(prices.path(), [this] { entry.click("cmdApply"); }))
+        GTEST_SKIP() << "No user here is bound by a read-only file";
     EXPECT_EQ(boxes.takeError(), Error::ReadOnlyFile);
 
     QFile::setPermissions(prices.path(), readable | QFile::WriteOwner);
