@@ -87,7 +87,8 @@ protected:
     {
         const Reading reading = readDamaged(damage);
         if (reading.refusal) {
-            EXPECT_TRUE(reading.refusal->startsWith(m_copy)) << what << ": " << *reading.refusal;
+            EXPECT_TRUE(reading.refusal->startsWith(QDir::toNativeSeparators(m_copy)))
+                << what << ": " << *reading.refusal;
             return;
         }
         ASSERT_EQ(reading.tables.size(), m_original.tables.size()) << what;
@@ -102,7 +103,8 @@ protected:
     {
         const Reading reading = readDamaged(damage);
         if (reading.refusal) {
-            EXPECT_TRUE(reading.refusal->startsWith(m_copy)) << what << ": " << *reading.refusal;
+            EXPECT_TRUE(reading.refusal->startsWith(QDir::toNativeSeparators(m_copy)))
+                << what << ": " << *reading.refusal;
             return true;
         }
         for (const jet::Table& table : reading.tables) {
@@ -259,13 +261,15 @@ TEST(JetFiles, WhatIsNoJetFileIsRefusedByName)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("Kovrin.mdb");
-    EXPECT_THAT(readAll(path).refusal->toStdString(), testing::StartsWith(path.toStdString()));
+    EXPECT_THAT(readAll(path).refusal->toStdString(),
+                testing::StartsWith(QDir::toNativeSeparators(path).toStdString()));
     for (const QByteArray& bytes : {QByteArray(), QByteArray("SQLite format 3\0", 16), QByteArray(8192, 0)}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
-        EXPECT_EQ(readAll(path).refusal, path + ": Jet 데이터베이스 파일이 아닙니다");
+        EXPECT_EQ(readAll(path).refusal,
+                  QDir::toNativeSeparators(path) + ": Jet 데이터베이스 파일이 아닙니다");
     }
     // Larger than Jet allows, and not read into memory: the rest of the file is a hole.
     QFile file(path);

@@ -3,6 +3,7 @@
 #include "jetwriter/JetWriter.h"
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <map>
@@ -198,8 +199,8 @@ TEST_P(WrittenFiles, WhatCannotBeDecodedIsRefused)
     ASSERT_NE(definition, 0);
     ASSERT_EQ(written.mid(definition + (jet4 ? 51 : 31), 4), QByteArray(4, 0));
     EXPECT_THAT(refusal(definition + (jet4 ? 63 : 43), QByteArray(1, 0x0d)),
-                testing::AllOf(testing::StartsWith(path.toStdString()), testing::HasSubstr("Items"),
-                               testing::HasSubstr("0x0d")));
+                testing::AllOf(testing::StartsWith(QDir::toNativeSeparators(path).toStdString()),
+                               testing::HasSubstr("Items"), testing::HasSubstr("0x0d")));
 
     if (!jet4) {
         const qsizetype text = written.indexOf(*cp949::encode(u"달빛"));
