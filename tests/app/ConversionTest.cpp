@@ -11,6 +11,17 @@ using testing::HasSubstr;
 
 namespace {
 
+/// Sets a variable as the user's system would. On Windows qputenv passes the 8-bit code page, which may
+/// have no Korean letters.
+void setVariable(const char* name, const QString& value)
+{
+#ifdef _WIN32
+    _wputenv_s(QString(name).toStdWString().c_str(), value.toStdWString().c_str());
+#else
+    qputenv(name, value.toUtf8());
+#endif
+}
+
 /// Every name under a folder, with the content of each file.
 QStringList snapshot(const QString& folder)
 {
@@ -93,7 +104,7 @@ TEST_F(ConversionTest, APasswordGatesTheNewFiles)
 {
     convert({"Selvrin.mdb"}, " 비밀 'x' ");
     EXPECT_EQ(errorOf([] { runOperation([] { PriceDb(); }); }), Error::WrongPassword);
-    qputenv("KOVRIN_DB_PASSWORD", " 비밀 'x' ");
+    setVariable("KOVRIN_DB_PASSWORD", " 비밀 'x' ");
     EXPECT_EQ(errorOf([] { runOperation([] { PriceDb(); }); }), 0);
     qunsetenv("KOVRIN_DB_PASSWORD");
 }
