@@ -187,8 +187,11 @@ TEST_F(NothingLostTest, AReadOnlyFileIsReported)
 
 TEST_F(NothingLostTest, AFileThatAnotherProcessHoldsIsReported)
 {
+    // The file by its name in its folder: on Windows the shell reads its arguments in the 8-bit code page,
+    // which may lack the folder's Korean letters.
     QProcess other;
-    other.start("sqlite3", {"-batch", prices.path()});
+    other.setWorkingDirectory(folder.path());
+    other.start("sqlite3", {"-batch", QFileInfo(prices.path()).fileName()});
     other.write("BEGIN; SELECT count(*) FROM Materials;\n");
     ASSERT_TRUE(other.waitForReadyRead());
     entry.click("cmdApply");
