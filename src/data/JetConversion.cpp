@@ -114,6 +114,43 @@ QString momentText(const jet::DateTime moment, const QString& table)
            + QTime(0, 0).addSecs(static_cast<int>(seconds)).toString(u" HH:mm:ss");
 }
 
+/// Binds one cell as the column's value is to be stored.
+int bindCell(sqlite3_stmt* insert, int place, const jet::Value& value, const jet::Column& column,
+             const QString& table)
+{
+    const auto bindText = [&](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(insert, place, utf8.constData(), static_cast<int>(utf8.size()),
+                                 SQLITE_TRANSIENT);
+    };
+    const auto bind = [&]<typename T>(const T& content) {
+        if constexpr (std::is_same_v<T, std::monostate>)
+            return sqlite3_bind_null(insert, place);
+        else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, qint64>)
+            return sqlite3_bind_int64(insert, place, content);
+        else if constexpr (std::is_same_v<T, double>)
+            return sqlite3_bind_double(insert, place,
+                                       column.type == jet::Type::Single ? widened(content) : content);
+        else if constexpr (std::is_same_v<T, jet::Money>) {
+            // An amount of whole units must show without decimals, as 2870000.
+            if (content.tenThousandths % 10000 == 0)
+                return sqlite3_bind_int64(insert, place, content.tenThousandths / 10000);
+            return sqlite3_bind_double(insert, place, static_cast<double>(content.tenThousandths) / 10000);
+        } else if constexpr (std::is_same_v<T, jet::DateTime>)
+            return bindText(momentText(content, table));
+        else if constexpr (std::is_same_v<T, jet::Decimal>)
+            return bindText(content.text); // the column's type makes it a number
+        else if constexpr (std::is_same_v<T, QString>)
+            return bindText(content);
+        else if (column.type == jet::Type::Guid && content.size() == 16)
+            return bindText(guidText(content));
+        else
+            return sqlite3_bind_blob64(insert, place, content.constData(),
+                                       static_cast<sqlite3_uint64>(content.size()), SQLITE_TRANSIENT);
+    };
+    return std::visit(bind, value);
+}
+
 } // namespace
 
 struct ConvertedFile::Schema {
@@ -180,7 +217,6 @@ void ConvertedFile::add(const jet::Table& table)
 
     QStringList definitions;
     QStringList names;
-    std::vector<bool> shortest;
     std::vector<const jet::Column*> matched;
     for (const SchemaColumn& column : known ? ours->columns : std::vector<SchemaColumn>()) {
         const auto theirs = std::ranges::find(table.columns, nameKey(column.name),
@@ -194,10 +230,8 @@ void ConvertedFile::add(const jet::Table& table)
         if (std::ranges::find(matched, &column) == matched.end())
             definitions.append(quotedName(column.name) + " " + mergedType(nullptr, &column));
     }
-    for (const jet::Column& column : table.columns) {
+    for (const jet::Column& column : table.columns)
         names.append(quotedName(column.name));
-        shortest.push_back(column.type == jet::Type::Single);
-    }
 
     const QString name = quotedName(known ? ours->name : table.name);
     run("CREATE TABLE " + name + " (" + definitions.join(", ") + ")");
@@ -214,39 +248,10 @@ void ConvertedFile::add(const jet::Table& table)
     const auto done = qScopeGuard([&] { sqlite3_finalize(insert); });
 
     for (const jet::Row& row : table.rows) {
+        if (row.size() != table.columns.size())
+            throw Error(Error::DamagedFile, table.name + " 테이블의 행과 열이 맞지 않습니다.");
         for (int place = 1; const jet::Value& value : row) {
-            const auto bindText = [&](const QString& text) {
-                const QByteArray utf8 = text.toUtf8();
-                return sqlite3_bind_text(insert, place, utf8.constData(), static_cast<int>(utf8.size()),
-                                         SQLITE_TRANSIENT);
-            };
-            const auto bind = [&]<typename T>(const T& content) {
-                if constexpr (std::is_same_v<T, std::monostate>)
-                    return sqlite3_bind_null(insert, place);
-                else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, qint64>)
-                    return sqlite3_bind_int64(insert, place, content);
-                else if constexpr (std::is_same_v<T, double>)
-                    return sqlite3_bind_double(insert, place,
-                                               shortest[place - 1] ? widened(content) : content);
-                else if constexpr (std::is_same_v<T, jet::Money>) {
-                    // An amount of whole units must show without decimals, as 2870000.
-                    if (content.tenThousandths % 10000 == 0)
-                        return sqlite3_bind_int64(insert, place, content.tenThousandths / 10000);
-                    return sqlite3_bind_double(insert, place,
-                                               static_cast<double>(content.tenThousandths) / 10000);
-                } else if constexpr (std::is_same_v<T, jet::DateTime>)
-                    return bindText(momentText(content, table.name));
-                else if constexpr (std::is_same_v<T, jet::Decimal>)
-                    return bindText(content.text); // the column's type makes it a number
-                else if constexpr (std::is_same_v<T, QString>)
-                    return bindText(content);
-                else if (table.columns[place - 1].type == jet::Type::Guid && content.size() == 16)
-                    return bindText(guidText(content));
-                else
-                    return sqlite3_bind_blob64(insert, place, content.constData(),
-                                               static_cast<sqlite3_uint64>(content.size()), SQLITE_TRANSIENT);
-            };
-            if (std::visit(bind, value) != SQLITE_OK)
+            if (bindCell(insert, place, value, table.columns[place - 1], table.name) != SQLITE_OK)
                 throw failure();
             ++place;
         }
