@@ -122,7 +122,11 @@ rm -r "$folder"/backup-*
 cp -f "$jet/Selvrin.mdb" "$folder"
 cp "$folder/Kovrin.mdb" converted
 password=" 비밀 'x' "
-KOVRIN_DB_PASSWORD=$password convert --set-password "$folder"
+said=$(KOVRIN_DB_PASSWORD=$password "$checkout/convert" --set-password "$folder")
+expect "What it says" "$(grep -v '^What was there before is in ' <<<"$said")" \
+    "$folder/Kovrin.mdb is already converted; passing over it.
+Reading $folder/Selvrin.mdb
+Converted into $folder: Selvrin.mdb"
 cmp "$jet/Selvrin.mdb" "$folder"/backup-*/Selvrin.mdb
 cmp converted "$folder/Kovrin.mdb"
 expect "Password" "$(prices 'SELECT Hash FROM FilePassword')" \
