@@ -119,9 +119,11 @@ QString convertJetFiles(const Conversion& conversion, const std::function<void(c
 {
     const QDir from(conversion.from);
     const QDir to(conversion.to);
-    const Error unwritable(Error::EngineFailure,
-                           "'" + native(to.absolutePath())
-                               + "' 폴더의 파일을 바꾸지 못했습니다. 폴더의 쓰기 권한을 확인하세요.");
+    const Error unwritable(
+        Error::EngineFailure,
+        "'" + native(to.absolutePath())
+            + "' 폴더의 파일을 바꾸지 못했습니다. 다른 프로그램이 그 파일을 쓰고 있지 않은지, "
+              "폴더의 쓰기 권한이 있는지 확인하세요.");
     const bool madeFolder = !to.exists();
     if (!to.mkpath("."))
         throw unwritable;

@@ -152,6 +152,21 @@ TEST_F(ConversionTest, AFailureChangesNothing)
     EXPECT_EQ(TestFile(folder.filePath("in the way")).bytes(), "file");
 }
 
+TEST_F(ConversionTest, AFileHeldByAnotherProgramIsReplacedOnlyWhereTheSystemAllowsIt)
+{
+    const QStringList before = snapshot(folder.path());
+    const QByteArray old = prices.bytes();
+    const auto held = prices.lock();
+#ifdef _WIN32
+    // Windows renames no file that another program holds open, so the game file goes back too.
+    EXPECT_THAT([&] { convert(); },
+                testing::ThrowsMessage<Error>(HasSubstr("다른 프로그램이 그 파일을 쓰고")));
+    EXPECT_EQ(snapshot(folder.path()), before);
+#else
+    EXPECT_EQ(TestFile(QDir(convert()).filePath("Selvrin.mdb")).bytes(), old);
+#endif
+}
+
 /// Files of both versions written here: many pages, long memos, deleted rows, and Korean text, which
 /// Jet 3 holds in code page 949.
 class WrittenFilesTest : public FilesTest, public testing::WithParamInterface<jet::Version> {};
