@@ -6,14 +6,23 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <vector>
+
 namespace {
 
-/// Returns the size of the lines, which are at most `width` pixels long.
-QSize layOutName(QTextLayout& layout, int width)
+struct NameLines {
+    QSize size;
+    /// Where each line starts in the text.
+    std::vector<int> starts;
+};
+
+/// Breaks the text into lines of at most `width` pixels.
+NameLines layOutName(QTextLayout& layout, int width)
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
+    NameLines lines;
     qreal height = 0;
     qreal widest = 0;
     layout.beginLayout();
@@ -22,9 +31,17 @@ QSize layOutName(QTextLayout& layout, int width)
         line.setPosition({0, height});
         height += line.height();
         widest = std::max(widest, line.naturalTextWidth());
+        lines.starts.push_back(line.textStart());
     }
     layout.endLayout();
-    return {qCeil(widest), qCeil(height)};
+    lines.size = {qCeil(widest), qCeil(height)};
+    return lines;
+}
+
+NameLines nameLines(const QLabel* label, int width)
+{
+    QTextLayout layout(label->text(), label->font());
+    return layOutName(layout, width);
 }
 
 } // namespace
@@ -130,19 +147,17 @@ NameLabel::NameLabel(QWidget* parent)
 
 void NameLabel::fitWithin(int width)
 {
-    QTextLayout layout(text(), font());
-    const QSize lines = layOutName(layout, width);
-    // Laid out again at its own width, a line may not quite fit and break once more.
-    int wide = lines.width();
-    while (wide < width && heightForWidth(wide) > lines.height())
+    const NameLines lines = nameLines(this, width);
+    // At the width of its longest line, a line that ends in a blank may no longer fit and break elsewhere.
+    int wide = lines.size.width();
+    while (wide < width && nameLines(this, wide).starts != lines.starts)
         ++wide;
-    resize(wide, heightForWidth(wide));
+    resize(wide, lines.size.height());
 }
 
 int NameLabel::heightForWidth(int width) const
 {
-    QTextLayout layout(text(), font());
-    return layOutName(layout, width).height();
+    return nameLines(this, width).size.height();
 }
 
 void NameLabel::paintEvent(QPaintEvent*)
