@@ -45,8 +45,11 @@ protected:
         if (jetSample("Kovrin.mdb").isEmpty() || jetSample("Selvrin.mdb").isEmpty())
             GTEST_SKIP() << "The real Jet files are not here";
         QDir(input.path()).mkdir("옛 자료");
-        for (const QString& name : DatabaseNames)
+        // A copy keeps the samples' read-only mark, which binds all but Linux's root.
+        for (const QString& name : DatabaseNames) {
             QFile::copy(jetSample(name), jetFile(name));
+            QFile::setPermissions(jetFile(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
 
     QString jetFile(const QString& name) const { return QDir(input.filePath("옛 자료")).filePath(name); }
