@@ -33,7 +33,21 @@ expect() {
     exit 1
 }
 
-window_named() { LC_ALL=C.UTF-8 timeout 120 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Waits for a window whose name matches, and prints its id. A search fails when a window goes away during
+# it, so it is tried again.
+window_named() {
+    local found _
+    for _ in {1..600}; do
+        found=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [[ -z $found ]] || {
+            echo "$found"
+            return
+        }
+        sleep 0.2
+    done
+    echo "No window is named $1" >&2
+    return 1
+}
 # Waits until no window has a name that matches.
 window_gone() {
     local _
