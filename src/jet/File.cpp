@@ -1,7 +1,11 @@
 #include "jet/File.h"
 
+#include "jet/Text.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <array>
 
 namespace jet::detail {
 namespace {
@@ -9,12 +13,36 @@ namespace {
 constexpr QByteArrayView signature("\x00\x01\x00\x00Standard Jet DB", 19);
 constexpr qsizetype versionAt = 0x14;
 constexpr qint64 maximumSize = qint64(1) << 31;
+constexpr qsizetype maskedAt = 0x18;
+constexpr qsizetype codePageAt = 0x3c;
+// A Jet 3 file that names no code page is taken to be Korean, as the players' own files are.
+constexpr int unnamedCodePage = 949;
 
 constexpr quint16 deletedFlag = 0x8000;
 constexpr quint16 movedFlag = 0x4000;
 constexpr quint16 offsetMask = 0x1fff;
 
 } // namespace
+
+QByteArray headerMask(Version version)
+{
+    std::array<quint8, 256> s{};
+    for (int i = 0; i < 256; ++i)
+        s[size_t(i)] = quint8(i);
+    const std::array<quint8, 4> key{0xc7, 0xda, 0x39, 0x6b};
+    for (size_t i = 0, j = 0; i < 256; ++i) {
+        j = (j + s[i] + key[i % 4]) & 0xff;
+        std::swap(s[i], s[j]);
+    }
+    QByteArray mask(version == Version::Jet4 ? 128 : 126, Qt::Uninitialized);
+    for (size_t n = 0, i = 0, j = 0; n < size_t(mask.size()); ++n) {
+        i = (i + 1) & 0xff;
+        j = (j + s[i]) & 0xff;
+        std::swap(s[i], s[j]);
+        mask[qsizetype(n)] = char(s[(s[i] + s[j]) & 0xff]);
+    }
+    return mask;
+}
 
 File::File(const QString& path)
     : m_path(path)
@@ -39,6 +67,16 @@ File::File(const QString& path)
         fail(QString("파일이 잘렸습니다 (%1바이트는 %2바이트 페이지로 나뉘지 않습니다)")
                  .arg(m_bytes.size())
                  .arg(pageSize()));
+
+    if (!jet4()) {
+        QByteArray header = headerMask(m_version);
+        for (qsizetype i = 0; i < header.size(); ++i)
+            header[i] = char(header[i] ^ m_bytes[maskedAt + i]);
+        const int named = Bytes(header).u16(codePageAt - maskedAt);
+        m_codePage = CodePage::find(named ? named : unnamedCodePage);
+        if (!m_codePage)
+            fail(unknownCodePage(named));
+    }
 }
 
 Bytes File::page(quint32 number, PageType type) const

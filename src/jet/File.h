@@ -3,6 +3,7 @@
 // The file as pages: its header, and the row table that data pages and long-value pages share.
 
 #include "jet/Bytes.h"
+#include "jet/CodePage.h"
 #include "jet/Jet.h"
 
 #include <optional>
@@ -24,6 +25,10 @@ struct RowPointer {
     friend bool operator==(RowPointer, RowPointer) = default;
 };
 
+/// What hides the header's fields from 0x18 on: each byte there is stored XOR this mask's, over
+/// 126 bytes in Jet 3 and 128 in Jet 4. It is the key stream of RC4 under a key that every file shares.
+QByteArray headerMask(Version version);
+
 class File {
 public:
     /// Reads the whole file and checks its header. Throws Error.
@@ -34,6 +39,8 @@ public:
     bool jet4() const { return m_version == Version::Jet4; }
     int pageSize() const { return jet4() ? 4096 : 2048; }
     quint32 pageCount() const { return quint32(m_bytes.size() / pageSize()); }
+    /// Jet 3: the code page of text whose column names none. Jet 4 keeps text in Unicode: nullptr.
+    const CodePage* codePage() const { return m_codePage; }
 
     /// A page of the given type, or damage.
     Bytes page(quint32 number, PageType type) const;
@@ -56,6 +63,7 @@ private:
     QString m_path;
     QByteArray m_bytes;
     Version m_version = Version::Jet4;
+    const CodePage* m_codePage = nullptr;
 };
 
 } // namespace jet::detail

@@ -58,8 +58,9 @@ Decimal decimal(Bytes bytes, int scale)
     return {digits};
 }
 
-Value value(const File& file, const Column& column, Bytes bytes)
+Value value(const File& file, const ColumnDefinition& definition, Bytes bytes)
 {
+    const Column& column = definition.column;
     const int size = fixedSize(column.type);
     if (size > 0 && bytes.size() != size)
         damaged(QString("%1 열의 값이 %2바이트입니다 (%3바이트여야 합니다)")
@@ -84,9 +85,9 @@ Value value(const File& file, const Column& column, Bytes bytes)
     case Type::Numeric:
         return decimal(bytes, column.scale);
     case Type::Text:
-        return decodeText(file.version(), bytes.view());
+        return decodeText(file.version(), definition.codePage, bytes.view());
     case Type::Memo:
-        return decodeText(file.version(), longValue(file, bytes));
+        return decodeText(file.version(), definition.codePage, longValue(file, bytes));
     case Type::OleObject:
         return longValue(file, bytes);
     default:
@@ -147,7 +148,7 @@ Row crackRow(const File& file, const TableDefinition& table, const std::vector<i
             const int size = fixedSize(c.column.type) ? fixedSize(c.column.type) : c.length;
             if (columnsAt + c.fixedAt + size > dataEnd)
                 damaged(QString("%1 열의 값이 행 밖에 있습니다").arg(c.column.name));
-            values.push_back(value(file, c.column, row.mid(columnsAt + c.fixedAt, size)));
+            values.push_back(value(file, c, row.mid(columnsAt + c.fixedAt, size)));
         } else if (size_t(c.variableAt) + 1 >= offsets.size()) {
             values.emplace_back(); // a column added after the row was written
         } else {
@@ -155,7 +156,7 @@ Row crackRow(const File& file, const TableDefinition& table, const std::vector<i
             const int end = offsets[size_t(c.variableAt) + 1];
             if (start < columnsAt || end < start || end > nullMaskAt)
                 damaged(QString("%1 열의 값이 행 밖에 있습니다").arg(c.column.name));
-            values.push_back(value(file, c.column, row.mid(start, end - start)));
+            values.push_back(value(file, c, row.mid(start, end - start)));
         }
     }
     return values;

@@ -81,11 +81,19 @@ TableDefinition readDefinition(const File& file, quint32 page)
         c.fixed = block.u8(at.flags) & fixedColumn;
         table.columns.push_back(std::move(c));
     }
+    // Names are in the file's code page. A Jet 3 text or memo column names its own in the two
+    // bytes that give a number's precision and scale; 0 there is the file's.
     for (ColumnDefinition& c : table.columns) {
         const int length = file.jet4() ? bytes.u16(next) : bytes.u8(next);
         next += file.jet4() ? 2 : 1;
-        c.column.name = decodeText(file.version(), bytes.mid(next, length).view());
+        c.column.name = decodeText(file.version(), file.codePage(), bytes.mid(next, length).view());
         next += length;
+        const int named = c.column.precision | c.column.scale << 8;
+        if (!file.jet4() && (c.column.type == Type::Text || c.column.type == Type::Memo)) {
+            c.codePage = named ? CodePage::find(named) : file.codePage();
+            if (!c.codePage)
+                damaged(QString("%1 열: %2").arg(c.column.name, unknownCodePage(named)));
+        }
     }
     std::ranges::stable_sort(table.columns, {}, &ColumnDefinition::order);
     return table;

@@ -16,6 +16,8 @@ struct ColumnDefinition {
     int fixedAt = 0;    // from the end of the row's column count
     int variableAt = 0; // its entry in the row's offset table
     int length = 0;     // as stored, also where the type fixes it
+    /// Jet 3 text and memo: the column's own code page, else the file's.
+    const CodePage* codePage = nullptr;
 };
 
 struct TableDefinition {

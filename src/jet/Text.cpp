@@ -1,7 +1,5 @@
 #include "jet/Text.h"
 
-#include "jet/Cp949.h"
-
 namespace jet::detail {
 namespace {
 
@@ -40,17 +38,24 @@ QString fromCompressed(QByteArrayView bytes)
 
 } // namespace
 
-QString decodeText(Version version, QByteArrayView bytes)
+QString decodeText(Version version, const CodePage* codePage, QByteArrayView bytes)
 {
     if (version == Version::Jet3) {
-        std::optional<QString> text = cp949::decode(bytes);
+        std::optional<QString> text = codePage->decode(bytes);
         if (!text)
-            damaged("코드 페이지 949로 읽을 수 없는 텍스트가 있습니다");
+            damaged(QString("코드 페이지 %1로 읽을 수 없는 텍스트가 있습니다").arg(codePage->number()));
         return *std::move(text);
     }
     if (bytes.startsWith("\xff\xfe"))
         return fromCompressed(bytes.sliced(2));
     return fromUcs2(bytes);
+}
+
+QString unknownCodePage(int number)
+{
+    return QString("코드 페이지 %1의 텍스트는 읽을 수 없습니다 (읽을 수 있는 코드 페이지: %2)")
+        .arg(number)
+        .arg(CodePage::known());
 }
 
 } // namespace jet::detail

@@ -1,4 +1,4 @@
-#include "jet/Cp949.h"
+#include "jet/CodePage.h"
 #include "jetwriter/GameTables.h"
 #include "jetwriter/JetWriter.h"
 #include "support/Printers.h"
@@ -203,7 +203,7 @@ TEST_P(WrittenFiles, WhatCannotBeDecodedIsRefused)
                                testing::HasSubstr("Items"), testing::HasSubstr("0x0d")));
 
     if (!jet4) {
-        const qsizetype text = written.indexOf(*cp949::encode(u"달빛"));
+        const qsizetype text = written.indexOf(*CodePage::find(949)->encode(u"달빛"));
         ASSERT_GT(text, 0);
         EXPECT_THAT(refusal(text + 2, QByteArray::fromHex("c9a1")), testing::HasSubstr("949"));
     }

@@ -1,6 +1,6 @@
 #include "jetwriter/JetFormat.h"
 
-#include "jet/Cp949.h"
+#include "jet/CodePage.h"
 
 #include <optional>
 
@@ -11,6 +11,18 @@ Format formatOf(Version version)
     if (version == Version::Jet3)
         return {.version = version, .pageSize = 2048, .rowOffsets = 10, .mapBytes = 128};
     return {.version = version, .pageSize = 4096, .rowOffsets = 14, .mapBytes = 64};
+}
+
+int Format::namedCodePage(const QString& column) const
+{
+    const auto named = columnCodePages.find(column);
+    return named == columnCodePages.end() ? codePage : named->second;
+}
+
+int Format::textCodePage(const QString& column) const
+{
+    const int named = namedCodePage(column);
+    return named ? named : codePage ? codePage : 949;
 }
 
 void put8(QByteArray& bytes, int value)
@@ -102,12 +114,17 @@ int declaredSize(const Format& format, const Column& column)
     }
 }
 
-QByteArray codePageText(const QString& text)
+QByteArray codePageText(int codePage, const QString& text)
 {
-    // Korean Windows keeps Jet 3 text in its code page, 949.
-    const std::optional<QByteArray> bytes = cp949::encode(text);
+    const CodePage* known = CodePage::find(codePage);
+    std::optional<QByteArray> bytes;
+    if (known)
+        bytes = known->encode(text);
+    else if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+        bytes = text.toLatin1();
     if (!bytes)
-        throw std::invalid_argument("Not in code page 949: " + text.toStdString());
+        throw std::invalid_argument("Not in code page " + std::to_string(codePage) + ": "
+                                    + text.toStdString());
     return *bytes;
 }
 
@@ -146,10 +163,10 @@ std::optional<QByteArray> compressedText(const QString& text)
 
 } // namespace
 
-QByteArray storedText(const Format& format, const QString& text, bool compress)
+QByteArray storedText(const Format& format, const QString& column, const QString& text, bool compress)
 {
     if (!format.jet4())
-        return codePageText(text);
+        return codePageText(format.textCodePage(column), text);
     if (compress)
         if (auto bytes = compressedText(text))
             return *bytes;
@@ -158,7 +175,7 @@ QByteArray storedText(const Format& format, const QString& text, bool compress)
 
 QByteArray storedName(const Format& format, const QString& name)
 {
-    return format.jet4() ? utf16(name) : codePageText(name);
+    return format.jet4() ? utf16(name) : codePageText(format.codePage ? format.codePage : 949, name);
 }
 
 } // namespace jet::writing

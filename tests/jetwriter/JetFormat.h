@@ -6,6 +6,7 @@
 #include "jet/Jet.h"
 
 #include <functional>
+#include <map>
 
 namespace jet::writing {
 
@@ -16,8 +17,16 @@ struct Format {
     int rowOffsets = 14;
     /// The bitmap of a usage map record, in bytes.
     int mapBytes = 64;
+    /// Jet 3: the code page that the header names, 0 for none, and those that text and memo
+    /// columns of these names name, in any table; other columns name the header's.
+    int codePage = 949;
+    std::map<QString, int> columnCodePages;
 
     bool jet4() const { return version == Version::Jet4; }
+    /// Jet 3: what the column's definition names.
+    int namedCodePage(const QString& column) const;
+    /// Jet 3: the code page of the column's text: its own, else the header's, else 949.
+    int textCodePage(const QString& column) const;
 };
 
 Format formatOf(Version version);
@@ -45,12 +54,12 @@ int fixedSize(Type type);
 /// The length the column definition declares.
 int declaredSize(const Format& format, const Column& column);
 
-/// Text in Jet 3's code page.
-QByteArray codePageText(const QString& text);
-/// Text as a text or memo value stores it: Jet 3's code page, or Jet 4's UTF-16, compressed where
+/// Text in a code page; in one without a table here, ASCII only.
+QByteArray codePageText(int codePage, const QString& text);
+/// Text as the column's value stores it: in Jet 3 its code page, in Jet 4 UTF-16, compressed where
 /// that is allowed and shorter.
-QByteArray storedText(const Format& format, const QString& text, bool compress);
-/// Column and table names in a table definition: without their length.
+QByteArray storedText(const Format& format, const QString& column, const QString& text, bool compress);
+/// Column and table names in a table definition, without their length; in Jet 3 the header's code page.
 QByteArray storedName(const Format& format, const QString& name);
 
 /// Stores a memo or OLE value's bytes and returns the field that stands in the row for it.

@@ -135,7 +135,7 @@ QByteArray varValue(const Format& format, const Value& value, const Column& colu
     switch (column.type) {
     case Type::Text: {
         const QString& text = as<QString>(value, column);
-        bytes = storedText(format, text, compress);
+        bytes = storedText(format, column.name, text, compress);
         if ((format.jet4() ? 2 * text.size() : bytes.size()) > declaredSize(format, column))
             misfit(column, "longer than the column");
         return bytes;
@@ -148,7 +148,7 @@ QByteArray varValue(const Format& format, const Value& value, const Column& colu
     case Type::Memo: {
         // Only a memo of at most 1024 characters may be compressed.
         const QString& text = as<QString>(value, column);
-        return storeLongValue(storedText(format, text, compress && text.size() <= 1024));
+        return storeLongValue(storedText(format, column.name, text, compress && text.size() <= 1024));
     }
     default:
         return storeLongValue(as<QByteArray>(value, column));

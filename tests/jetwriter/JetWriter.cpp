@@ -1,10 +1,10 @@
 #include "jetwriter/JetWriter.h"
 
+#include "jet/File.h"
 #include "jetwriter/JetPages.h"
 
 #include <QFile>
 
-#include <array>
 #include <cstring>
 
 namespace jet {
@@ -113,7 +113,7 @@ QByteArray tableDefinition(const Format& format, const Table& table, bool system
             put16(t, 0);
         } else {
             put16(t, textual ? 0x409 : 0);
-            put16(t, textual ? 949 : decimals);
+            put16(t, textual ? format.namedCodePage(column.name) : decimals);
             put16(t, 0);
         }
         put8(t, isFixed(column.type) ? 0x03 : 0x02);
@@ -207,7 +207,7 @@ QByteArray header(const Format& format, const QString& password)
     page[1] = 0x01;
     page.replace(4, 15, "Standard Jet DB");
     page[0x14] = format.jet4() ? 0x01 : 0x00;
-    set16(page, 0x3c, format.jet4() ? 1252 : 949);
+    set16(page, 0x3c, format.jet4() ? 1252 : format.codePage);
     if (format.jet4()) {
         set32(page, 0x6e, 0x409);
         qint64 bits = 0;
@@ -225,21 +225,9 @@ QByteArray header(const Format& format, const QString& password)
         page.replace(0x42, 20, storedName(format, password).leftJustified(20, '\0', true));
     }
 
-    std::array<quint8, 256> s{};
-    for (int i = 0; i < 256; ++i)
-        s[size_t(i)] = quint8(i);
-    const quint8 key[] = {0xc7, 0xda, 0x39, 0x6b};
-    for (int i = 0, j = 0; i < 256; ++i) {
-        j = (j + s[size_t(i)] + key[i % 4]) & 0xff;
-        std::swap(s[size_t(i)], s[size_t(j)]);
-    }
-    const int hidden = format.jet4() ? 128 : 126;
-    for (int n = 0, i = 0, j = 0; n < hidden; ++n) {
-        i = (i + 1) & 0xff;
-        j = (j + s[size_t(i)]) & 0xff;
-        std::swap(s[size_t(i)], s[size_t(j)]);
-        page[0x18 + n] = char(page[0x18 + n] ^ s[(s[size_t(i)] + s[size_t(j)]) & 0xff]);
-    }
+    const QByteArray mask = detail::headerMask(format.version);
+    for (qsizetype n = 0; n < mask.size(); ++n)
+        page[0x18 + n] = char(page[0x18 + n] ^ mask[n]);
     return page;
 }
 
@@ -263,7 +251,10 @@ QByteArray globalMap(const Format& format, int pages)
 void writeJetFile(const QString& path, Version version, const std::vector<Table>& tables,
                   const JetWriterOptions& options)
 {
-    PageFile file(formatOf(version));
+    Format format = formatOf(version);
+    format.codePage = options.codePage;
+    format.columnCodePages = options.columnCodePages;
+    PageFile file(format);
     file.allocate(); // the header
     file.allocate(); // the map of the file's pages
     file.allocate(); // the catalog's definition

@@ -2,7 +2,7 @@
 
 // Writes Jet 3 and Jet 4 files, so that tests and the benchmark can give the reader files of any
 // size and oddity. Tables have no indexes, which reading rows does not need. Jet 3 text is in the
-// Korean code page, 949.
+// Korean code page, 949, unless the options name another.
 
 #include "jet/Jet.h"
 
@@ -30,6 +30,12 @@ struct JetWriterOptions {
     bool mapPages = false;
     /// Set in the header; the tables stay readable without it.
     QString password;
+    /// Jet 3: the code page that the header names, 0 for none; text is stored in it, or in 949
+    /// for none, where a column names none of its own.
+    int codePage = 949;
+    /// Jet 3: the code page that text and memo columns of these names name, in any table and the
+    /// catalogue too; 0 is none. Others name the header's.
+    std::map<QString, int> columnCodePages;
     /// By table name: the rows, numbered from 0 in `Table::rows`, that are written and then
     /// flagged as deleted. A reader must leave them out.
     std::map<QString, std::set<int>> deletedRows;
