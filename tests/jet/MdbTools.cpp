@@ -19,12 +19,12 @@ bool available()
 #endif
 }
 
-QByteArray run(const QString& program, const QStringList& arguments)
+QByteArray run(const QString& program, const QStringList& arguments, const QString& jet3Charset)
 {
     QProcess process;
-    // Jet 3 keeps text in the code page of the system that wrote it; ours are Korean.
+    // mdbtools does not read the code page that a Jet 3 file names: it is told.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("MDB_JET3_CHARSET", "CP949");
+    environment.insert("MDB_JET3_CHARSET", jet3Charset);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << program;
@@ -89,16 +89,18 @@ QString samplesFolder()
     return QStringLiteral(JET_SAMPLES);
 }
 
-QStringList tables(const QString& path)
+QStringList tables(const QString& path, const QString& jet3Charset)
 {
-    return QString::fromUtf8(run("mdb-tables", {"-1", path})).split('\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(run("mdb-tables", {"-1", path}, jet3Charset)).split('\n', Qt::SkipEmptyParts);
 }
 
-Export exportTable(const QString& path, const QString& table)
+Export exportTable(const QString& path, const QString& table, const QString& jet3Charset)
 {
-    const QStringList lines = QString::fromUtf8(run("mdb-export", {"-e", "-0", "NULL", "-b", "hex", "-D",
-                                                                   "%F %T", "-T", "%F %T", path, table}))
-                                  .split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(run("mdb-export",
+                              {"-e", "-0", "NULL", "-b", "hex", "-D", "%F %T", "-T", "%F %T", path, table},
+                              jet3Charset))
+            .split('\n', Qt::SkipEmptyParts);
     Export result;
     if (lines.isEmpty())
         return result;

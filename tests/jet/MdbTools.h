@@ -20,15 +20,15 @@ struct Export {
 /// Whether mdbtools can run here: it is Linux's, so the Windows build of the tests does without.
 bool available();
 
-/// The program's standard output; the test fails if the program does. Jet 3 text is read as
-/// code page 949.
-QByteArray run(const QString& program, const QStringList& arguments);
+/// The program's standard output; the test fails if the program does. Jet 3 text is read in the
+/// iconv character set given.
+QByteArray run(const QString& program, const QStringList& arguments, const QString& jet3Charset = "CP949");
 
 /// Where the real files are, or empty with a reason to skip.
 QString samplesFolder();
 
-QStringList tables(const QString& path);
-Export exportTable(const QString& path, const QString& table);
+QStringList tables(const QString& path, const QString& jet3Charset = "CP949");
+Export exportTable(const QString& path, const QString& table, const QString& jet3Charset = "CP949");
 
 /// A value as mdb-export writes it, so that the two can be compared: an empty text is Null
 /// there, a double is written with fewer digits (see sameCell).

@@ -1,0 +1,148 @@
+#include "jet/CodePage.h"
+#include "jet/MdbTools.h"
+#include "jetwriter/JetWriter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// Jet 3 text is read in its column's code page, else in the file's; mdbtools, told the code page,
+// is the independent reading.
+namespace {
+
+using namespace jet;
+
+const Table western{
+    .name = "Prix réduits",
+    .columns = {{"Désignation", Type::Text, 50}, {"Note", Type::Memo}, {"Code", Type::Integer}},
+    .rows = {{QString("Åland"), QString("Åbo"), qint64(1)},
+             {QString("Épée de Lune"), QString("« façonné » à 95 % — Œuvre, 12 €"), qint64(2)},
+             {QString("\u0081\u008d\u008f\u0090\u009d"), QString("ÿ¡¿ß"), qint64(3)}}};
+const Table korean{.name = "아이템",
+                   .columns = {{"이름", Type::Text, 50}, {"설명", Type::Memo}},
+                   .rows = {{QString("달빛철"), QString("새벽의검 Dawn's \"Edge\"")}}};
+const Table both{
+    .name = "Items",
+    .columns = {{"Name", Type::Text, 50}, {"NameE", Type::Text, 50}},
+    .rows = {{QString("달빛의검"), QString("Épée de Lune")}, {QString("강철"), QString("Åland")}}};
+
+/// mdbtools writes "?" for each byte that iconv refuses: those of code page 1252 that Windows reads
+/// as control characters.
+mdbtools::Cell withoutControls(mdbtools::Cell cell)
+{
+    if (cell)
+        for (QChar& c : *cell)
+            if (c.unicode() >= 0x80 && c.unicode() < 0xa0)
+                c = u'?';
+    return cell;
+}
+
+struct Written {
+    const char* what;
+    int codePage;
+    std::map<QString, int> columnCodePages;
+    std::vector<Table> tables;
+    /// The character set in which mdbtools reads the whole file; none where columns differ.
+    const char* charset;
+};
+
+TEST(Jet3CodePages, TextReadsInTheCodePageOfItsColumnElseOfItsFile)
+{
+    const Written cases[] = {
+        {"a Western file", 1252, {}, {western}, "CP1252"},
+        {"a Western file whose columns name none",
+         1252,
+         {{"Désignation", 0}, {"Note", 0}, {"Name", 0}},
+         {western},
+         "CP1252"},
+        {"a Korean file", 949, {}, {korean}, "CP949"},
+        {"a file that names none", 0, {}, {korean}, "CP949"},
+        {"a Korean file with a Western column", 949, {{"NameE", 1252}}, {both}, nullptr},
+        {"a Korean file with Western column names in a Western catalogue",
+         949,
+         {{"Name", 1252}},
+         {{.name = "Prix réduits", .columns = {{"Name", Type::Text, 50}}, .rows = {{QString("Åland")}}}},
+         nullptr},
+    };
+    // "Åland" and "Åbo" are also Korean in code page 949, and would read as other text.
+    for (const char* word : {"Åland", "Åbo"}) {
+        const std::optional<QString> asKorean =
+            CodePage::find(949)->decode(*CodePage::find(1252)->encode(QString(word)));
+        ASSERT_TRUE(asKorean) << word;
+        EXPECT_NE(*asKorean, QString(word));
+    }
+
+    QTemporaryDir folder;
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QString(c.what) + ".mdb");
+        writeJetFile(path, Version::Jet3, c.tables,
+                     {.codePage = c.codePage, .columnCodePages = c.columnCodePages});
+        const Database database(path);
+        QStringList names;
+        for (const Table& table : c.tables)
+            names += table.name;
+        ASSERT_EQ(database.tableNames(), names);
+        for (const Table& written : c.tables) {
+            const Table read = database.table(written.name);
+            ASSERT_EQ(read.columns.size(), written.columns.size());
+            for (size_t i = 0; i < read.columns.size(); ++i)
+                EXPECT_EQ(read.columns[i].name, written.columns[i].name);
+            EXPECT_EQ(read.rows, written.rows) << written.name.toStdString();
+
+            if (!c.charset || !mdbtools::available())
+                continue;
+            EXPECT_EQ(mdbtools::tables(path, c.charset), names);
+            const mdbtools::Export exported = mdbtools::exportTable(path, written.name, c.charset);
+            ASSERT_EQ(exported.rows.size(), read.rows.size());
+            for (size_t r = 0; r < read.rows.size(); ++r)
+                for (size_t i = 0; i < read.columns.size(); ++i)
+                    EXPECT_EQ(withoutControls(mdbtools::asExported(read.rows[r][i], read.columns[i])),
+                              exported.rows[r][i])
+                        << written.name.toStdString() << ", row " << r << ", column " << i;
+        }
+    }
+}
+
+TEST(Jet3CodePages, ACodePageWithoutATableIsRefusedNamingTheFileAndTheCodePage)
+{
+    const struct {
+        const char* what;
+        int codePage;
+        std::map<QString, int> columnCodePages;
+        bool opens; // the refusal comes with the table's reading
+        std::vector<std::string> told;
+    } cases[] = {
+        {"the file's",
+         1251,
+         {},
+         false,
+         {"코드 페이지 1251의 텍스트는 읽을 수 없습니다 (읽을 수 있는 코드 페이지: 949, 1252)"}},
+        {"a column's", 1252, {{"Note", 437}}, true, {"Plain 테이블: Note 열: 코드 페이지 437의 텍스트는"}},
+        {"the catalogue's",
+         949,
+         {{"Name", 65001}},
+         false,
+         {"MSysObjects 테이블: Name 열: 코드 페이지 65001의"}},
+    };
+    const Table notes{.name = "Plain", .columns = {{"Note", Type::Memo}}, .rows = {{QString("ASCII")}}};
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QString(c.what) + ".mdb");
+        writeJetFile(path, Version::Jet3, {notes},
+                     {.codePage = c.codePage, .columnCodePages = c.columnCodePages});
+        try {
+            const Database database(path);
+            EXPECT_TRUE(c.opens);
+            database.table("Plain");
+            ADD_FAILURE() << "read";
+        } catch (const jet::Error& error) {
+            const std::string message = error.message().toStdString();
+            EXPECT_THAT(message, testing::StartsWith(QDir::toNativeSeparators(path).toStdString() + ": "));
+            for (const std::string& told : c.told)
+                EXPECT_THAT(message, testing::HasSubstr(told));
+        }
+    }
+}
+
+} // namespace
