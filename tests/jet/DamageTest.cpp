@@ -198,15 +198,19 @@ TEST_P(DamagedCopies, ADefinitionCopiedOverAnotherIsRefused)
     }
 }
 
-// The password is kept in the header's masked part; none of that is needed for reading.
+// The password is kept in the header's masked part; none of that is needed for reading, but for
+// Jet 3's code page at 0x3c.
 TEST_P(DamagedCopies, APasswordDoesNotStopTheReading)
 {
-    expectRefusedOrWhole(
-        [](QByteArray& bytes) {
-            for (int at = 0x18; at < 0x18 + 128; ++at)
+    const Reading reading = readDamaged([](QByteArray& bytes) {
+        for (int at = 0x18; at < 0x18 + 128; ++at)
+            if (at != 0x3c && at != 0x3d)
                 bytes[at] = char(bytes[at] ^ 0x5a);
-        },
-        "header changed");
+    });
+    ASSERT_FALSE(reading.refusal) << *reading.refusal;
+    ASSERT_EQ(reading.tables.size(), m_original.tables.size());
+    for (size_t i = 0; i < reading.tables.size(); ++i)
+        EXPECT_TRUE(reading.tables[i].rows == m_original.tables[i].rows) << reading.tables[i].name;
     EXPECT_FALSE(readDamaged([](QByteArray& bytes) { bytes[0x42] = char(bytes[0x42] ^ 1); }).refusal);
 }
 

@@ -1,5 +1,7 @@
 #include "jet/MdbTools.h"
+#include "jet/File.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -62,6 +64,26 @@ TEST(RealFiles, KeepEmptyTextMoneyAndLinesAsStored)
     EXPECT_EQ(cell(0, "Price1"), jet::Value(jet::Money{28'700'000'000}));
     EXPECT_EQ(cell(0, "Notes"), jet::Value(u"첫째 줄, 쉼표와 \"따옴표\"\r\n둘째 줄"_qs));
     EXPECT_EQ(cell(2, "Notes"), jet::Value(QString("007")));
+}
+
+// The mask that hides the header, which Jet 3's code page lies under, reveals what real files keep
+// there: code page 1252 at 0x3c and the sort order 0x409 at 0x6e.
+TEST(RealFiles, TheirHeaderUnmasks)
+{
+    for (const char* name : {"Kovrin.mdb", "Selvrin.mdb"}) {
+        QFile file(mdbtools::samplesFolder() + "/" + name);
+        if (!file.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "The real Jet files are not here: " << file.fileName().toStdString();
+        QByteArray header = file.read(0x18 + 128);
+        const QByteArray mask = jet::detail::headerMask(jet::Version::Jet4);
+        ASSERT_EQ(header.size(), 0x18 + mask.size());
+        for (qsizetype i = 0; i < mask.size(); ++i)
+            header[0x18 + i] = char(header[0x18 + i] ^ mask[i]);
+        const jet::detail::Bytes bytes(header);
+        EXPECT_EQ(bytes.u16(0x3c), 1252) << name;
+        EXPECT_EQ(bytes.u32(0x6e), 0x409) << name;
+        EXPECT_EQ(jet::detail::headerMask(jet::Version::Jet3), mask.left(126));
+    }
 }
 
 } // namespace
