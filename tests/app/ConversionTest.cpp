@@ -170,17 +170,23 @@ TEST_F(ConversionTest, AFileHeldByAnotherProgramIsReplacedOnlyWhereTheSystemAllo
 #endif
 }
 
+struct Written {
+    jet::Version version;
+    /// Jet 3's.
+    int codePage = 949;
+};
+
 /// Files of both versions written here: many pages, long memos, deleted rows, and Korean text, which
-/// Jet 3 holds in code page 949.
-class WrittenFilesTest : public FilesTest, public testing::WithParamInterface<jet::Version> {};
+/// Jet 3 holds in code page 949; or French text, in Jet 3's code page 1252.
+class WrittenFilesTest : public FilesTest, public testing::WithParamInterface<Written> {};
 
 TEST_P(WrittenFilesTest, ConvertWholeAndInTheirOrder)
 {
-    const jet::Table items = jet::gameItems(GetParam(), 3000);
+    const jet::Table items = jet::gameItems(GetParam().version, 3000, GetParam().codePage);
     const std::set<int> deleted = {0, 5, 2999};
     QTemporaryDir input;
-    jet::writeJetFile(QDir(input.path()).filePath("Kovrin.mdb"), GetParam(), {items},
-                      {.deletedRows = {{"Items", deleted}}});
+    jet::writeJetFile(QDir(input.path()).filePath("Kovrin.mdb"), GetParam().version, {items},
+                      {.codePage = GetParam().codePage, .deletedRows = {{"Items", deleted}}});
     convertJetFiles({.from = input.path(), .names = {"Kovrin.mdb"}, .to = folder.path()});
 
     const auto at = [&](const QString& name) {
@@ -205,7 +211,14 @@ TEST_P(WrittenFilesTest, ConvertWholeAndInTheirOrder)
                 ElementsAre("''|integer"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Jet, WrittenFilesTest, testing::Values(jet::Version::Jet3, jet::Version::Jet4),
-                         [](const auto& info) { return info.param == jet::Version::Jet3 ? "Jet3" : "Jet4"; });
+INSTANTIATE_TEST_SUITE_P(Jet, WrittenFilesTest,
+                         testing::Values(Written{jet::Version::Jet3}, Written{jet::Version::Jet3, 1252},
+                                         Written{jet::Version::Jet4}),
+                         [](const auto& info) {
+                             return info.param.version == jet::Version::Jet4 ? std::string("Jet4")
+                                    : info.param.codePage == 949
+                                        ? std::string("Jet3")
+                                        : "Jet3Cp" + std::to_string(info.param.codePage);
+                         });
 
 } // namespace

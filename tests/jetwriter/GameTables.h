@@ -8,7 +8,7 @@ namespace jet {
 
 /// The game's item table with `rows` made-up rows: Korean and English names, whole numbers,
 /// prices, Nulls, empty texts and now and then a note, some of them long. The same count gives
-/// the same rows.
-Table gameItems(Version version, int rows);
+/// the same rows. For a Jet 3 file in the Western code page, 1252, the Korean names are French.
+Table gameItems(Version version, int rows, int codePage = 949);
 
 } // namespace jet

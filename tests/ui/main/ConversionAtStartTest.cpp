@@ -1,3 +1,5 @@
+#include "jetwriter/GameTables.h"
+#include "jetwriter/JetWriter.h"
 #include "support/ProgramTest.h"
 
 using testing::HasSubstr;
@@ -21,8 +23,30 @@ protected:
         "프로그램 폴더 안의 backup 폴더에 그대로 남겨 둡니다.";
 };
 
-TEST_F(ConversionAtStartTest, YesConvertsBothAndOpensThem)
+/// The game file beside the real price file: the real one, or one of Jet 3 written here in a code page.
+struct GameFile {
+    const char* name;
+    int jet3CodePage = 0; // 0 for the real file
+    const char16_t* firstItem = u"새벽의검";
+};
+
+class ConversionAtStartOfGameFileTest : public ConversionAtStartTest,
+                                        public testing::WithParamInterface<GameFile> {};
+
+INSTANTIATE_TEST_SUITE_P(, ConversionAtStartOfGameFileTest,
+                         testing::Values(GameFile{"Real"}, GameFile{"Jet3Cp1252", 1252, u"Épée de Lune n°0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ConversionAtStartOfGameFileTest, YesConvertsBothAndOpensThem)
 {
+    const QString firstItem = QString::fromUtf16(GetParam().firstItem);
+    if (const int codePage = GetParam().jet3CodePage) {
+        const QString path = folder.filePath("written.mdb");
+        jet::writeJetFile(path, jet::Version::Jet3, {jet::gameItems(jet::Version::Jet3, 20, codePage)},
+                          {.codePage = codePage});
+        game.overwrite(TestFile(path).bytes());
+        QFile::remove(path);
+    }
     const QByteArray jetPrices = prices.bytes();
     boxes.answer(QMessageBox::Yes);
     startAsIs();
@@ -39,7 +63,8 @@ TEST_F(ConversionAtStartTest, YesConvertsBothAndOpensThem)
     ASSERT_TRUE(main.isOpen());
     EXPECT_THAT(prices.sql("SELECT Currency7 FROM Materials WHERE Name = '달빛철' ORDER BY rowid"),
                 ElementsAre("1234.5", "9"));
-    selectItem("새벽의검");
+    EXPECT_THAT(game.sql("SELECT Name FROM Items WHERE rowid = 1"), ElementsAre(firstItem));
+    selectItem(firstItem);
     EXPECT_THAT(boxes.takeTexts(), IsEmpty());
 }
 
