@@ -45,10 +45,51 @@ struct Written {
     const char* charset;
 };
 
+/// Our reading gives the tables as written, and so does mdbtools' where it can read the whole file in
+/// one character set.
+void expectReadAsWritten(const QString& path, const Written& c)
+{
+    QStringList names;
+    for (const Table& table : c.tables)
+        names += table.name;
+    const Database database(path);
+    ASSERT_EQ(database.tableNames(), names);
+    for (const Table& written : c.tables) {
+        const Table read = database.table(written.name);
+        ASSERT_EQ(read.columns.size(), written.columns.size());
+        for (size_t i = 0; i < read.columns.size(); ++i)
+            EXPECT_EQ(read.columns[i].name, written.columns[i].name);
+        EXPECT_EQ(read.rows, written.rows) << written.name.toStdString();
+
+        if (!c.charset || !mdbtools::available())
+            continue;
+        EXPECT_EQ(mdbtools::tables(path, c.charset), names);
+        const mdbtools::Export exported = mdbtools::exportTable(path, written.name, c.charset);
+        ASSERT_EQ(exported.rows.size(), read.rows.size());
+        for (size_t r = 0; r < read.rows.size(); ++r)
+            for (size_t i = 0; i < read.columns.size(); ++i)
+                EXPECT_EQ(withoutControls(mdbtools::asExported(read.rows[r][i], read.columns[i])),
+                          exported.rows[r][i])
+                    << written.name.toStdString() << ", row " << r << ", column " << i;
+    }
+}
+
 TEST(Jet3CodePages, TextReadsInTheCodePageOfItsColumnElseOfItsFile)
 {
+    const Table ports{.name = "Ports",
+                      .columns = {{"Name", Type::Text, 50}},
+                      .rows = {{QString("Åland")}, {QString("Åbo")}}};
+    // Their bytes in code page 1252 are also Korean text in 949, and would read as such.
+    for (const Row& row : ports.rows) {
+        const QString& word = std::get<QString>(row[0]);
+        const std::optional<QString> asKorean =
+            CodePage::find(949)->decode(*CodePage::find(1252)->encode(word));
+        ASSERT_TRUE(asKorean);
+        EXPECT_NE(*asKorean, word);
+    }
     const Written cases[] = {
         {"a Western file", 1252, {}, {western}, "CP1252"},
+        {"a Western file whose text is also Korean", 1252, {}, {ports}, "CP1252"},
         {"a Western file whose columns name none",
          1252,
          {{"Désignation", 0}, {"Note", 0}, {"Name", 0}},
@@ -57,48 +98,22 @@ TEST(Jet3CodePages, TextReadsInTheCodePageOfItsColumnElseOfItsFile)
         {"a Korean file", 949, {}, {korean}, "CP949"},
         {"a file that names none", 0, {}, {korean}, "CP949"},
         {"a Korean file with a Western column", 949, {{"NameE", 1252}}, {both}, nullptr},
-        {"a Korean file with Western column names in a Western catalogue",
+        {"a Korean file with a Western catalogue",
          949,
          {{"Name", 1252}},
-         {{.name = "Prix réduits", .columns = {{"Name", Type::Text, 50}}, .rows = {{QString("Åland")}}}},
+         {{.name = "Prix réduits", .columns = ports.columns, .rows = ports.rows}},
          nullptr},
     };
-    // "Åland" and "Åbo" are also Korean in code page 949, and would read as other text.
-    for (const char* word : {"Åland", "Åbo"}) {
-        const std::optional<QString> asKorean =
-            CodePage::find(949)->decode(*CodePage::find(1252)->encode(QString(word)));
-        ASSERT_TRUE(asKorean) << word;
-        EXPECT_NE(*asKorean, QString(word));
-    }
-
     QTemporaryDir folder;
     for (const Written& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = folder.filePath(QString(c.what) + ".mdb");
         writeJetFile(path, Version::Jet3, c.tables,
                      {.codePage = c.codePage, .columnCodePages = c.columnCodePages});
-        const Database database(path);
-        QStringList names;
-        for (const Table& table : c.tables)
-            names += table.name;
-        ASSERT_EQ(database.tableNames(), names);
-        for (const Table& written : c.tables) {
-            const Table read = database.table(written.name);
-            ASSERT_EQ(read.columns.size(), written.columns.size());
-            for (size_t i = 0; i < read.columns.size(); ++i)
-                EXPECT_EQ(read.columns[i].name, written.columns[i].name);
-            EXPECT_EQ(read.rows, written.rows) << written.name.toStdString();
-
-            if (!c.charset || !mdbtools::available())
-                continue;
-            EXPECT_EQ(mdbtools::tables(path, c.charset), names);
-            const mdbtools::Export exported = mdbtools::exportTable(path, written.name, c.charset);
-            ASSERT_EQ(exported.rows.size(), read.rows.size());
-            for (size_t r = 0; r < read.rows.size(); ++r)
-                for (size_t i = 0; i < read.columns.size(); ++i)
-                    EXPECT_EQ(withoutControls(mdbtools::asExported(read.rows[r][i], read.columns[i])),
-                              exported.rows[r][i])
-                        << written.name.toStdString() << ", row " << r << ", column " << i;
+        try {
+            expectReadAsWritten(path, c);
+        } catch (const jet::Error& error) {
+            ADD_FAILURE() << error.message().toStdString();
         }
     }
 }
