@@ -2,12 +2,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace jet {
-
 namespace {
 
 // Bytes below 0x80 are ASCII. In a double-byte code page each byte from 0x80 on leads a pair.
@@ -56,16 +57,9 @@ const Table& tableOf(int number)
 
 const CodePage* CodePage::find(int number)
 {
-    static const CodePage korean(949);
-    static const CodePage western(1252);
-    switch (number) {
-    case 949:
-        return &korean;
-    case 1252:
-        return &western;
-    default:
-        return nullptr;
-    }
+    static const std::array pages{CodePage(numbers[0]), CodePage(numbers[1])};
+    const auto found = std::ranges::find(pages, number, &CodePage::number);
+    return found == pages.end() ? nullptr : &*found;
 }
 
 QString CodePage::known()

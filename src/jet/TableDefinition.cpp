@@ -88,8 +88,8 @@ TableDefinition readDefinition(const File& file, quint32 page)
         next += file.jet4() ? 2 : 1;
         c.column.name = decodeText(file.version(), file.codePage(), bytes.mid(next, length).view());
         next += length;
-        const int named = c.column.precision | c.column.scale << 8;
         if (!file.jet4() && (c.column.type == Type::Text || c.column.type == Type::Memo)) {
+            const int named = c.column.precision | c.column.scale << 8;
             c.codePage = named ? CodePage::find(named) : file.codePage();
             if (!c.codePage)
                 damaged(QString("%1 열: %2").arg(c.column.name, unknownCodePage(named)));
