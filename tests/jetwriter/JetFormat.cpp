@@ -22,7 +22,7 @@ int Format::namedCodePage(const QString& column) const
 int Format::textCodePage(const QString& column) const
 {
     const int named = namedCodePage(column);
-    return named ? named : codePage ? codePage : 949;
+    return named ? named : fileCodePage();
 }
 
 void put8(QByteArray& bytes, int value)
@@ -175,7 +175,7 @@ QByteArray storedText(const Format& format, const QString& column, const QString
 
 QByteArray storedName(const Format& format, const QString& name)
 {
-    return format.jet4() ? utf16(name) : codePageText(format.codePage ? format.codePage : 949, name);
+    return format.jet4() ? utf16(name) : codePageText(format.fileCodePage(), name);
 }
 
 } // namespace jet::writing

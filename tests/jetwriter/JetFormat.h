@@ -25,7 +25,9 @@ struct Format {
     bool jet4() const { return version == Version::Jet4; }
     /// Jet 3: what the column's definition names.
     int namedCodePage(const QString& column) const;
-    /// Jet 3: the code page of the column's text: its own, else the header's, else 949.
+    /// Jet 3: the code page of names, and of the text of a column that names none: the header's, else 949.
+    int fileCodePage() const { return codePage ? codePage : 949; }
+    /// Jet 3: the code page of the column's text.
     int textCodePage(const QString& column) const;
 };
 
