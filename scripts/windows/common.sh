@@ -4,7 +4,7 @@
 # What cross-building, packing and testing under Wine take, besides the Linux build's packages
 # (whose Qt tools the Windows build runs).
 windows_packages=(
-    g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev tcl ccache googletest zip
+    g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev tcl ccache googletest python3
 )
 wine_packages=(wine wine64 xvfb xauth openbox xdotool xclip)
 
