@@ -19,7 +19,7 @@ finish() {
 }
 trap finish EXIT
 mkdir -p "$program"
-unzip -q "$zip" -d "$program"
+"$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../../scripts/windows/zip-folder" unpack "$zip" "$program"
 
 appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")
 settings=$appdata/Kovrinhall/Kovrinhall.ini
