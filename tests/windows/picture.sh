@@ -21,15 +21,21 @@ shows() {
     [[ $differing == 0 ]]
 }
 
-# Selects the item, and waits until its sheet shows the image. A click that comes before the list is
-# filled selects nothing, so it is clicked again.
-sheet_shows() {
-    printf %s "$item" | xclip -selection clipboard -i >/dev/null 2>&1
+# Searches for the item by pasting its name, and clicks the first of what is found. Wine takes up a new
+# clipboard some time after it is set, so an early paste may bring older text, which finds nothing.
+search_item() {
+    local box
+    box=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^입력오류$' 2>/dev/null | head -1) || true
+    [[ -z $box ]] || xdotool windowactivate --sync "$box" key Return
     xdotool windowactivate --sync "$main" mousemove --window "$main" 60 37 click 1 \
-        key End shift+Home ctrl+v Return
+        key End shift+Home ctrl+v Return mousemove --window "$main" 60 160 click 1
+}
+
+# Selects the item, and waits until its sheet shows the image. A search that came too early is repeated.
+sheet_shows() {
     local step
     for step in {1..150}; do
-        ((step % 10 != 1)) || xdotool mousemove --window "$main" 60 160 click 1
+        ((step % 10 != 1)) || search_item
         ! shows "$1" || return 0
         sleep 0.2
     done
@@ -44,6 +50,7 @@ if compare -metric AE "${fuzz[@]}" "$original" "$placeholder" null: 2>/dev/null;
     exit 1
 fi
 
+printf %s "$item" | xclip -selection clipboard -i >/dev/null 2>&1
 start_program
 sheet_shows "$original" || {
     shows "$placeholder" && seen="the placeholder" || seen="neither it nor the placeholder"
