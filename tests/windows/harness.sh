@@ -1,6 +1,7 @@
 # Sourced by each script here, which tries the packed program under Wine. The caller gives the display,
-# the Wine prefix and its server; the script unpacks the zip into a folder of its own, whose name has Korean
-# letters and blanks, and starts the program there on the sample with server 1 chosen.
+# the Wine prefix and its server; the script unpacks the zip, reading its names as the format says, into a
+# folder of its own, whose name has Korean letters and blanks, and starts the program there on the sample with
+# server 1 chosen.
 # shellcheck shell=bash disable=SC2034
 set -euo pipefail
 trap 'echo "$0:$LINENO: failed: $BASH_COMMAND" >&2' ERR
