@@ -17,11 +17,23 @@ extern "C" const char* __lsan_default_options()
     return "use_tls=0";
 }
 
+/// A suite named "…OnWindows" looks at what Windows itself makes of the windows, so on Windows it runs on
+/// the system's own platform when it is run alone, as CTest runs each test. Everything else runs offscreen:
+/// real windows side by side on one display would take each other's focus.
+static bool onWindowsPlatform()
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdString(GTEST_FLAG_GET(filter)).section(u'.', 0, 0).endsWith(u"OnWindows");
+#else
+    return false;
+#endif
+}
+
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("KOVRIN_DB_PASSWORD");
     testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", onWindowsPlatform() ? "windows" : "offscreen");
 
     // The offscreen platform remarks on every window call that it has no use for.
     static const QtMessageHandler print =

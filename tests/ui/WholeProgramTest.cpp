@@ -1,7 +1,9 @@
+#include "support/NativeFrame.h"
 #include "support/ProgramTest.h"
 #include "ui/common/Window.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -84,6 +86,40 @@ TEST_F(WholeProgramTest, EveryShortcutWorksFromTheSearchBox)
         forOthers([](const Driver&) {});
     }
     EXPECT_EQ(main.text("txtSeek(0)"), "검");
+}
+
+class WholeProgramOnWindows : public WholeProgramTest {};
+
+TEST_F(WholeProgramOnWindows, EachWindowHasTheFrameOfItsBorder)
+{
+    if (QGuiApplication::platformName() != "windows")
+        GTEST_SKIP() << "Only Windows draws the frames";
+    // The windows with a fixed border, which can be neither sized nor minimised nor maximised; the others
+    // are sizable. The options and the About box also stay out of the task bar.
+    const QSet<QString> fixedBorder{"frmServers",    "frmCastles",  "frmOptions",   "frmAbout",
+                                    "frmRecipeTree", "frmSoulshot", "frmSoulshot2", "frmDress",
+                                    "frmDress2",     "frmMyItem",   "frmNewItems",  "frmEditMain",
+                                    "frmRecipeEdit"};
+    const QSet<QString> outOfTaskBar{"frmOptions", "frmAbout"};
+    const QStringList fixedFrame{"caption", "system menu"};
+    const QStringList sizableFrame{"caption", "sizing border", "system menu", "minimise box", "maximise box"};
+
+    selectItem("청람의검");
+    QSet<QString> fixedSeen;
+    const auto check = [&](const Driver& driver) {
+        QWidget* const window = driver.operator->();
+        const QString name = window->objectName();
+        if (fixedBorder.contains(name))
+            fixedSeen.insert(name);
+        EXPECT_EQ(nativeFrame(window), fixedBorder.contains(name) ? fixedFrame : sizableFrame) << name;
+        if (outOfTaskBar.contains(name)) {
+            EXPECT_FALSE(inTaskBar(window)) << name;
+        }
+    };
+    check(main);
+    EXPECT_TRUE(inTaskBar(main.operator->()));
+    visitAll(check);
+    EXPECT_EQ(fixedSeen, fixedBorder);
 }
 
 struct Damage {
