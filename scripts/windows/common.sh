@@ -6,7 +6,7 @@
 windows_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev tcl ccache googletest python3
 )
-wine_packages=(wine wine64 xvfb xauth openbox xdotool xclip imagemagick)
+wine_packages=(wine wine64 xvfb xauth openbox xdotool xclip x11-utils imagemagick)
 
 # Raised whenever the way the toolchain is built changes, so that no folder built the old way is used.
 toolchain_recipe=1
