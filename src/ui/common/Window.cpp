@@ -15,8 +15,11 @@ Window::Window(const QString& name, const QString& caption, Kind kind, int width
     if (kind == Sizable)
         return;
 
-    setWindowFlags((kind == Modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Windows gives a window its thin dialog frame, without sizing edges, only with the dialog hint; other
+    // systems ignore the hint and take the fixed size alone.
+    setWindowFlags((kind == Modal ? Qt::Dialog : Qt::Window) | Qt::MSWindowsFixedSizeDialogHint
+                   | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     if (kind == Modal) {
         setWindowModality(Qt::ApplicationModal);
