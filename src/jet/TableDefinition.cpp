@@ -19,6 +19,10 @@ struct Layout {
 constexpr Layout jet3{12, 20, 23, 25, 31, 35, 43, 8, 18, 0, 1, 3, 5, 9, 13, 14, 16};
 constexpr Layout jet4{16, 40, 43, 45, 51, 55, 63, 12, 25, 0, 5, 7, 9, 11, 15, 21, 23};
 
+// Within a Jet 3 column's block, a text or memo column keeps its sort order at 9 (where a number
+// keeps its precision and scale) and its code page at 11.
+constexpr int jet3CodePageAt = 11;
+
 constexpr quint8 systemTable = 0x53;
 constexpr quint8 fixedColumn = 0x01;
 
@@ -59,6 +63,7 @@ TableDefinition readDefinition(const File& file, quint32 page)
     table.usedPages = RowPointer::from(bytes.u32(at.usedPages));
     const int columnCount = bytes.u16(at.columnCount);
 
+    std::vector<int> namedCodePages;
     qint64 next = at.indexes + qint64(bytes.u32(at.indexCount)) * at.indexSize;
     for (int i = 0; i < columnCount; ++i, next += at.columnSize) {
         const Bytes block = bytes.mid(next, at.columnSize);
@@ -80,16 +85,17 @@ TableDefinition readDefinition(const File& file, quint32 page)
         c.fixedAt = block.u16(at.fixedAt);
         c.fixed = block.u8(at.flags) & fixedColumn;
         table.columns.push_back(std::move(c));
+        namedCodePages.push_back(file.jet4() ? 0 : block.u16(jet3CodePageAt));
     }
-    // Names are in the file's code page. A Jet 3 text or memo column names its own in the two
-    // bytes that give a number's precision and scale; 0 there is the file's.
-    for (ColumnDefinition& c : table.columns) {
+    // Names are in the file's code page. A Jet 3 text or memo column names its own; 0 is the file's.
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        ColumnDefinition& c = table.columns[i];
         const int length = file.jet4() ? bytes.u16(next) : bytes.u8(next);
         next += file.jet4() ? 2 : 1;
         c.column.name = decodeText(file.version(), file.codePage(), bytes.mid(next, length).view());
         next += length;
         if (!file.jet4() && (c.column.type == Type::Text || c.column.type == Type::Memo)) {
-            const int named = c.column.precision | c.column.scale << 8;
+            const int named = namedCodePages[i];
             c.codePage = named ? CodePage::find(named) : file.codePage();
             if (!c.codePage)
                 damaged(QString("%1 열: %2").arg(c.column.name, unknownCodePage(named)));

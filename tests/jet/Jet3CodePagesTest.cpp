@@ -25,17 +25,6 @@ const Table both{
     .columns = {{"Name", Type::Text, 50}, {"NameE", Type::Text, 50}},
     .rows = {{QString("달빛의검"), QString("Épée de Lune")}, {QString("강철"), QString("Åland")}}};
 
-/// mdbtools writes "?" for each byte that iconv refuses: those of code page 1252 that Windows reads
-/// as control characters.
-mdbtools::Cell withoutControls(mdbtools::Cell cell)
-{
-    if (cell)
-        for (QChar& c : *cell)
-            if (c.unicode() >= 0x80 && c.unicode() < 0xa0)
-                c = u'?';
-    return cell;
-}
-
 struct Written {
     const char* what;
     int codePage;
@@ -68,7 +57,7 @@ void expectReadAsWritten(const QString& path, const Written& c)
         ASSERT_EQ(exported.rows.size(), read.rows.size());
         for (size_t r = 0; r < read.rows.size(); ++r)
             for (size_t i = 0; i < read.columns.size(); ++i)
-                EXPECT_EQ(withoutControls(mdbtools::asExported(read.rows[r][i], read.columns[i])),
+                EXPECT_EQ(mdbtools::withoutControls(mdbtools::asExported(read.rows[r][i], read.columns[i])),
                           exported.rows[r][i])
                     << written.name.toStdString() << ", row " << r << ", column " << i;
     }

@@ -144,7 +144,8 @@ Cell asExported(const jet::Value& value)
 
 // mdb-export writes a Single to 8 digits and a Double to 16, a Numeric to its scale, a GUID as
 // text (the first three groups little-endian, the fourth without its dash), a Binary only up to
-// its first zero byte, and an empty OLE value as empty.
+// its first zero byte, an empty OLE value as empty, and every moment before 1899-12-30 as one
+// day that is none.
 Cell asExported(const jet::Value& value, const jet::Column& column)
 {
     if (std::holds_alternative<std::monostate>(value))
@@ -157,6 +158,10 @@ Cell asExported(const jet::Value& value, const jet::Column& column)
     }
     case jet::Type::OleObject:
         return hex(std::get<QByteArray>(value));
+    case jet::Type::DateTime:
+        if (std::get<jet::DateTime>(value).days < 0)
+            return "1900-01-00 00:00:00";
+        return asExported(value);
     case jet::Type::Single:
         return printed("%.8g", double(float(std::get<double>(value))));
     case jet::Type::Double:
@@ -193,6 +198,15 @@ bool sameCell(const jet::Value& value, const Cell& exported)
         return ok && std::abs(theirs - *number) <= 1e-12 * std::max(1.0, std::abs(*number));
     }
     return asExported(value) == exported;
+}
+
+Cell withoutControls(Cell cell)
+{
+    if (cell)
+        for (QChar& c : *cell)
+            if (c.unicode() >= 0x80 && c.unicode() < 0xa0)
+                c = u'?';
+    return cell;
 }
 
 } // namespace mdbtools

@@ -34,6 +34,9 @@ Export exportTable(const QString& path, const QString& table, const QString& jet
 /// there, a double is written with fewer digits (see sameCell).
 Cell asExported(const jet::Value& value);
 bool sameCell(const jet::Value& value, const Cell& exported);
+/// mdbtools writes "?" for each byte that iconv refuses: those of code page 1252 that Windows reads
+/// as control characters.
+Cell withoutControls(Cell cell);
 /// A value as mdb-export writes it, exactly, knowing the column's type: Single and Double to as
 /// many digits as mdbtools writes, Numeric to its scale, a GUID as text.
 Cell asExported(const jet::Value& value, const jet::Column& column);

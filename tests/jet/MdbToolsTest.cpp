@@ -6,24 +6,38 @@
 
 namespace {
 
-// Every cell of every table of the two real files reads as mdbtools reads it.
-class RealFiles : public testing::TestWithParam<const char*> {};
+// Every cell of every table of the real files reads as mdbtools reads it: two of Jet 4 with the
+// game's tables, and one that Access 97 made on a Western system.
+struct RealFile {
+    const char* name;
+    jet::Version version = jet::Version::Jet4;
+    /// The character set in which mdbtools is to read Jet 3 text.
+    const char* charset = "CP949";
+};
+
+class RealFiles : public testing::TestWithParam<RealFile> {};
 
 TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
 {
     if (!mdbtools::available())
         GTEST_SKIP() << "mdbtools does not run here";
-    const QString path = mdbtools::samplesFolder() + "/" + GetParam();
+    const QString path = mdbtools::samplesFolder() + "/" + GetParam().name;
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "The real Jet files are not here: " << path.toStdString();
+    const QString charset = GetParam().charset;
 
     const jet::Database database(path);
-    EXPECT_EQ(database.version(), jet::Version::Jet4);
-    ASSERT_EQ(database.tableNames(), mdbtools::tables(path));
+    EXPECT_EQ(database.version(), GetParam().version);
+    // A catalogue row that has moved stays in its place for us, and goes where it lies for mdbtools.
+    QStringList names = database.tableNames();
+    QStringList theirNames = mdbtools::tables(path, charset);
+    names.sort();
+    theirNames.sort();
+    ASSERT_EQ(names, theirNames);
     for (const QString& name : database.tableNames()) {
         SCOPED_TRACE(name.toStdString());
         const jet::Table table = database.table(name);
-        const mdbtools::Export exported = mdbtools::exportTable(path, name);
+        const mdbtools::Export exported = mdbtools::exportTable(path, name, charset);
         QStringList columns;
         for (const jet::Column& column : table.columns)
             columns += column.name;
@@ -31,15 +45,22 @@ TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
         ASSERT_EQ(table.rows.size(), exported.rows.size());
         for (size_t r = 0; r < table.rows.size(); ++r) {
             ASSERT_EQ(table.rows[r].size(), exported.rows[r].size()) << "row " << r;
-            for (size_t c = 0; c < table.rows[r].size(); ++c)
-                EXPECT_EQ(mdbtools::asExported(table.rows[r][c], table.columns[c]), exported.rows[r][c])
-                    << "row " << r << ", " << columns[qsizetype(c)];
+            for (size_t c = 0; c < table.rows[r].size(); ++c) {
+                mdbtools::Cell ours = mdbtools::asExported(table.rows[r][c], table.columns[c]);
+                if (database.version() == jet::Version::Jet3)
+                    ours = mdbtools::withoutControls(ours);
+                EXPECT_EQ(ours, exported.rows[r][c]) << "row " << r << ", " << columns[qsizetype(c)];
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jet, RealFiles, testing::Values("Kovrin.mdb", "Selvrin.mdb"),
-                         [](const auto& info) { return QFileInfo(info.param).baseName().toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Jet, RealFiles,
+                         testing::Values(RealFile{"Kovrin.mdb"}, RealFile{"Selvrin.mdb"},
+                                         RealFile{"Western97.mdb", jet::Version::Jet3, "CP1252"}),
+                         [](const auto& info) {
+                             return QFileInfo(info.param.name).baseName().toStdString();
+                         });
 
 } // namespace
 

@@ -112,9 +112,10 @@ QByteArray tableDefinition(const Format& format, const Table& table, bool system
             put16(t, textual ? 0x409 : decimals);
             put16(t, 0);
         } else {
-            put16(t, textual ? 0x409 : 0);
-            put16(t, textual ? format.namedCodePage(column.name) : decimals);
+            // As Access lays it out: the sort order where a number keeps its decimals, then the code page.
             put16(t, 0);
+            put16(t, textual ? 0x409 : decimals);
+            put16(t, textual ? format.namedCodePage(column.name) : 0);
         }
         put8(t, isFixed(column.type) ? 0x03 : 0x02);
         if (format.jet4()) {
