@@ -17,6 +17,7 @@ constexpr qint64 pageMask = 0x00ffffff;
 struct CatalogEntry {
     QString name;
     quint32 page = 0;
+    bool system = false; // the engine's or Access's own, which the file's tables leave out
 };
 
 int columnIndex(const TableDefinition& table, const QString& name)
@@ -27,7 +28,7 @@ int columnIndex(const TableDefinition& table, const QString& name)
     damaged(QString("카탈로그에 %1 열이 없습니다").arg(name));
 }
 
-// The user tables among the catalogue's objects, in stored order.
+// The tables among the catalogue's objects, in stored order.
 std::vector<CatalogEntry> readCatalog(const File& file)
 {
     const TableDefinition objects = readDefinition(file, catalogPage);
@@ -39,14 +40,15 @@ std::vector<CatalogEntry> readCatalog(const File& file)
         const auto* name = std::get_if<QString>(&row[1]);
         const auto* type = std::get_if<qint64>(&row[2]);
         const auto* flags = std::get_if<qint64>(&row[3]);
-        if (id && name && type && *type == tableObject && !(flags && (*flags & systemFlags)))
-            tables.push_back({*name, quint32(*id & pageMask)});
+        if (id && name && type && *type == tableObject)
+            tables.push_back({*name, quint32(*id & pageMask), flags && (*flags & systemFlags)});
     });
     return tables;
 }
 
 // A definition page copied over another would give that table's columns and rows under this
-// name. A user table's definition is marked as one, and no two tables share a list of pages.
+// name. A user table's definition is marked as one, and no two tables share a list of pages:
+// also not with a system table that the engine does not mark as such.
 void checkOwnDefinition(const File& file, const std::vector<CatalogEntry>& tables, const CatalogEntry& entry,
                         const TableDefinition& definition)
 {
@@ -92,14 +94,16 @@ QStringList Database::tableNames() const
 {
     QStringList names;
     for (const CatalogEntry& entry : d->tables)
-        names += entry.name;
+        if (!entry.system)
+            names += entry.name;
     return names;
 }
 
 Table Database::table(const QString& name) const
 {
-    const auto entry = std::ranges::find_if(
-        d->tables, [&](const CatalogEntry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+    const auto entry = std::ranges::find_if(d->tables, [&](const CatalogEntry& e) {
+        return !e.system && e.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
     if (entry == d->tables.end())
         d->file.fail(QString("%1 테이블이 없습니다").arg(name));
     return d->guarded(entry->name, [&] {

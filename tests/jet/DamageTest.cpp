@@ -258,7 +258,8 @@ TEST_P(DamagedCopies, DISABLED_ManyRandomlyDamagedCopies)
               << " refused, the others gave all their rows\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Jet, DamagedCopies, testing::Values("Kovrin.mdb", "Selvrin.mdb", writtenJet3),
+INSTANTIATE_TEST_SUITE_P(Jet, DamagedCopies,
+                         testing::Values("Kovrin.mdb", "Selvrin.mdb", "Western97.mdb", writtenJet3),
                          [](const auto& info) { return QFileInfo(info.param).baseName().toStdString(); });
 
 TEST(JetFiles, WhatIsNoJetFileIsRefusedByName)
