@@ -102,6 +102,14 @@ perl -0777 -pe 's/(.{4096})/index($1, pack "d", 1234.5) < 0 ? $1 : "\0" x 4096/g
 expect_refusal "A lost page of rows" "$folder" "옛 자료"
 cp "$jet/Kovrin.mdb" "옛 자료/Selvrin.mdb"
 expect_refusal "The wrong file" "$folder" "옛 자료"
+if [[ -f $jet/Western97.mdb ]]; then
+    fresh_input
+    cp "$jet/Western97.mdb" "옛 자료/Kovrin.mdb"
+    expect_refusal "A Jet file of no game" "$folder" "옛 자료"
+    expect "What it says of it" "$("$checkout/convert" "옛 자료" 2>&1 >/dev/null)" \
+        "'$PWD/옛 자료/Kovrin.mdb'에 Items 테이블이 없습니다. 파일을 확인하세요.
+Nothing was converted."
+fi
 fresh_input
 expect_refusal "No password" "$folder" --set-password "옛 자료"
 mkdir blocked

@@ -87,25 +87,50 @@ TEST_F(ConversionAtStartTest, NoChangesNothingAndSaysWhereToReadMore)
     EXPECT_THAT(QDir(folder.path()).entryList({"backup-*"}, QDir::AllEntries), IsEmpty());
 }
 
+// A damaged file, and a Jet file that Access made but not of the game: the file is named, and so is
+// the table that it lacks.
 TEST_F(ConversionAtStartTest, AFailureIsToldAndChangesNothing)
 {
+    const QString otherJetFile = jetSample("Western97.mdb");
+    const struct {
+        const char* what;
+        TestFile& file;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"a damaged price file", prices, prices.bytes().left(100000), "Selvrin.mdb"},
+        {"a game file of no game", game,
+         otherJetFile.isEmpty() ? QByteArray() : TestFile(otherJetFile).bytes(),
+         "'" + QDir::toNativeSeparators(game.path()) + "'에 Items 테이블이 없습니다. 파일을 확인하세요."},
+    };
     const QByteArray jetGame = game.bytes();
-    const QByteArray damaged = prices.bytes().left(100000);
-    prices.overwrite(damaged);
-    startAsIs();
+    const QByteArray jetPrices = prices.bytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes.isEmpty())
+            continue; // the file of no game is not here
+        game.overwrite(jetGame);
+        prices.overwrite(jetPrices);
+        c.file.overwrite(c.bytes);
+        const QByteArray gameBefore = game.bytes();
+        const QByteArray pricesBefore = prices.bytes();
+        boxes.answer(QMessageBox::Yes);
+        startAsIs();
 
-    EXPECT_EQ(boxes.take().text, question);
-    const Boxes::Box failure = boxes.take();
-    EXPECT_THAT(failure.text.toStdString(), HasSubstr("Selvrin.mdb"));
-    EXPECT_THAT(failure.text.toStdString(),
-                HasSubstr("\r\n\r\n변환하지 못했습니다. 파일은 바뀌지 않았습니다."));
-    EXPECT_EQ(failure.icon, QMessageBox::NoIcon);
-    EXPECT_THAT(boxes.take().text.toStdString(), HasSubstr("Jet 형식의 파일입니다."));
-    EXPECT_TRUE(main.isOpen());
-    EXPECT_EQ(game.bytes(), jetGame);
-    EXPECT_EQ(prices.bytes(), damaged);
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                ElementsAre("Icons", "Kovrin.mdb", "Selvrin.mdb", "settings"));
+        EXPECT_EQ(boxes.take().text, question);
+        const Boxes::Box failure = boxes.take();
+        EXPECT_THAT(failure.text.toStdString(), HasSubstr(c.told.toStdString()));
+        EXPECT_THAT(failure.text.toStdString(),
+                    testing::EndsWith("\r\n\r\n변환하지 못했습니다. 파일은 바뀌지 않았습니다."));
+        EXPECT_EQ(failure.icon, QMessageBox::NoIcon);
+        EXPECT_THAT(boxes.take().text.toStdString(), HasSubstr("Selvrin.mdb': Jet 형식의 파일입니다."));
+        EXPECT_THAT(boxes.takeTexts(), IsEmpty());
+        EXPECT_TRUE(main.isOpen());
+        EXPECT_EQ(game.bytes(), gameBefore);
+        EXPECT_EQ(prices.bytes(), pricesBefore);
+        EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                    ElementsAre("Icons", "Kovrin.mdb", "Selvrin.mdb", "settings"));
+    }
 }
 
 } // namespace
