@@ -105,6 +105,11 @@ TEST(RealFiles, TheirHeaderUnmasks)
         EXPECT_EQ(bytes.u32(0x6e), 0x409) << name;
         EXPECT_EQ(jet::detail::headerMask(jet::Version::Jet3), mask.left(126));
     }
+    // Jet 3's shorter mask reveals the code page of the file that Access 97 made.
+    const QString western = mdbtools::samplesFolder() + "/Western97.mdb";
+    if (QFileInfo::exists(western)) {
+        EXPECT_EQ(jet::detail::File(western).codePage()->number(), 1252);
+    }
 }
 
 } // namespace
