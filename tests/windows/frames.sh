@@ -14,8 +14,7 @@ menu() { xdotool mousemove --window "$main" 25 10 click 1 key "$@"; }
 expect_frame() {
     local name=$1 offered=$2 window
     shift 2
-    "$@"
-    window=$(window_named "$name")
+    window=$(window_opened_by "$name" "$@")
     expect "What $name offers" "$(functions "$window")" "$offered"
     close_window "$window"
     window_gone "$name"

@@ -34,11 +34,11 @@ expect() {
     exit 1
 }
 
-# Waits for a window whose name matches, and prints its id. A search fails when a window goes away during
-# it, so it is tried again.
+# window_named NAME [SECONDS]: waits up to SECONDS, 120 by default, for a window whose name matches, and prints
+# its id. A search fails when a window goes away during it, so it is tried again.
 window_named() {
-    local found _
-    for _ in {1..600}; do
+    local found tries
+    for ((tries = 0; tries < ${2:-120} * 5; tries++)); do
         found=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
         [[ -z $found ]] || {
             echo "$found"
@@ -47,6 +47,18 @@ window_named() {
         sleep 0.2
     done
     echo "No window is named $1" >&2
+    return 1
+}
+# window_opened_by NAME OPENER...: runs OPENER until a window whose name matches appears, and prints its id.
+# Wine may take a key before the window that it was sent to has the focus, and then drops it.
+window_opened_by() {
+    local name=$1 _
+    shift
+    for _ in {1..5}; do
+        "$@"
+        window_named "$name" 10 2>/dev/null && return
+    done
+    echo "No window named $name opened" >&2
     return 1
 }
 # Waits until no window has a name that matches.
