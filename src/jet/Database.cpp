@@ -17,7 +17,7 @@ constexpr qint64 pageMask = 0x00ffffff;
 struct CatalogEntry {
     QString name;
     quint32 page = 0;
-    bool system = false; // the engine's or Access's own, which the file's tables leave out
+    bool system = false; // the engine's or Access's own: neither listed nor opened
 };
 
 int columnIndex(const TableDefinition& table, const QString& name)
@@ -47,8 +47,8 @@ std::vector<CatalogEntry> readCatalog(const File& file)
 }
 
 // A definition page copied over another would give that table's columns and rows under this
-// name. A user table's definition is marked as one, and no two tables share a list of pages:
-// also not with a system table that the engine does not mark as such.
+// name. A user table's definition is marked as one, and no two tables share a list of pages.
+// Access's own tables are marked as user tables, so only their lists of pages show a copy of one.
 void checkOwnDefinition(const File& file, const std::vector<CatalogEntry>& tables, const CatalogEntry& entry,
                         const TableDefinition& definition)
 {

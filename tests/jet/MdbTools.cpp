@@ -144,8 +144,8 @@ Cell asExported(const jet::Value& value)
 
 // mdb-export writes a Single to 8 digits and a Double to 16, a Numeric to its scale, a GUID as
 // text (the first three groups little-endian, the fourth without its dash), a Binary only up to
-// its first zero byte, an empty OLE value as empty, and any moment before 1899-12-30 as the day
-// 1900-01-00, which is none.
+// its first zero byte, an empty OLE value as empty, and any negative moment as the day 1900-01-00,
+// which is none.
 Cell asExported(const jet::Value& value, const jet::Column& column)
 {
     if (std::holds_alternative<std::monostate>(value))

@@ -13,7 +13,15 @@ struct RealFile {
     jet::Version version = jet::Version::Jet4;
     /// The character set in which mdbtools is to read Jet 3 text.
     const char* charset = "CP949";
+    /// Where rows of the catalogue have moved, we list a table where its row stood, mdbtools where it
+    /// now lies.
+    bool catalogueRowsMoved = false;
 };
+
+void PrintTo(const RealFile& file, std::ostream* os)
+{
+    *os << file.name;
+}
 
 class RealFiles : public testing::TestWithParam<RealFile> {};
 
@@ -28,11 +36,12 @@ TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
 
     const jet::Database database(path);
     EXPECT_EQ(database.version(), GetParam().version);
-    // A catalogue row that has moved stays in its place for us, and goes where it lies for mdbtools.
     QStringList names = database.tableNames();
     QStringList theirNames = mdbtools::tables(path, charset);
-    names.sort();
-    theirNames.sort();
+    if (GetParam().catalogueRowsMoved) {
+        names.sort();
+        theirNames.sort();
+    }
     ASSERT_EQ(names, theirNames);
     for (const QString& name : database.tableNames()) {
         SCOPED_TRACE(name.toStdString());
@@ -57,7 +66,7 @@ TEST_P(RealFiles, ReadAsMdbtoolsReadsThem)
 
 INSTANTIATE_TEST_SUITE_P(Jet, RealFiles,
                          testing::Values(RealFile{"Kovrin.mdb"}, RealFile{"Selvrin.mdb"},
-                                         RealFile{"Western97.mdb", jet::Version::Jet3, "CP1252"}),
+                                         RealFile{"Western97.mdb", jet::Version::Jet3, "CP1252", true}),
                          [](const auto& info) {
                              return QFileInfo(info.param.name).baseName().toStdString();
                          });

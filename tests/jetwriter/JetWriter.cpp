@@ -112,7 +112,8 @@ QByteArray tableDefinition(const Format& format, const Table& table, bool system
             put16(t, textual ? 0x409 : decimals);
             put16(t, 0);
         } else {
-            // As Access lays it out: the sort order where a number keeps its decimals, then the code page.
+            // As Access lays out a text column: its sort order where a number keeps its decimals, then
+            // its code page.
             put16(t, 0);
             put16(t, textual ? 0x409 : decimals);
             put16(t, textual ? format.namedCodePage(column.name) : 0);

@@ -87,8 +87,8 @@ TEST_F(ConversionAtStartTest, NoChangesNothingAndSaysWhereToReadMore)
     EXPECT_THAT(QDir(folder.path()).entryList({"backup-*"}, QDir::AllEntries), IsEmpty());
 }
 
-// A damaged file, and a Jet file that Access made but not of the game: the file is named, and so is
-// the table that it lacks.
+// A damaged file, and a Jet file that Access made but not of the game, which is told by the table
+// that it lacks: the file is named, and nothing changes.
 TEST_F(ConversionAtStartTest, AFailureIsToldAndChangesNothing)
 {
     const QString otherJetFile = jetSample("Western97.mdb");
