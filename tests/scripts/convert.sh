@@ -25,7 +25,7 @@ prices() { sqlite3 "$folder/Selvrin.mdb" "$1" | paste -sd ' '; }
 fresh_input() {
     rm -rf "옛 자료"
     mkdir "옛 자료"
-    install -m 644 "$jet"/*.mdb "옛 자료"
+    install -m 644 "$jet"/{Kovrin,Selvrin}.mdb "옛 자료"
 }
 
 # rename FILE OLD NEW: overwrites an ASCII name, which Jet keeps as UTF-16 or one byte a letter.

@@ -54,12 +54,12 @@ window_named() {
 window_opened_by() {
     local name=$1 _
     shift
-    for _ in {1..5}; do
-        "$@"
+    for _ in {1..4}; do
+        "$@" >/dev/null
         window_named "$name" 10 2>/dev/null && return
     done
-    echo "No window named $name opened" >&2
-    return 1
+    "$@" >/dev/null
+    window_named "$name"
 }
 # Waits until no window has a name that matches.
 window_gone() {
@@ -72,10 +72,15 @@ window_gone() {
     return 1
 }
 
-# Starts the program and waits for its main window, in $main.
-start_program() {
+# Starts the program, in $pid.
+launch_program() {
     (cd "$program" && exec wine kovrinware.exe) &
     pid=$!
+}
+
+# Starts the program and waits for its main window, in $main.
+start_program() {
+    launch_program
     main=$(window_named '^코브린 \(Kovrinhall\) - one$')
 }
 
